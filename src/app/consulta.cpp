@@ -1,0 +1,71 @@
+#include "consulta.h"
+
+#include "erros.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+
+[[noreturn]] void falhaBanco(const QSqlError& erro, const QString& comando)
+{
+    QString texto = erro.databaseText().trimmed();
+    if (texto.isEmpty())
+        texto = erro.driverText().trimmed();
+    ErroBanco::Tipo tipo = ErroBanco::Tipo::Desconhecido;
+    switch (erro.type()) {
+    case QSqlError::ConnectionError: tipo = ErroBanco::Tipo::Conexao; break;
+    case QSqlError::StatementError: tipo = ErroBanco::Tipo::Comando; break;
+    case QSqlError::TransactionError: tipo = ErroBanco::Tipo::Transacao; break;
+    default: break;
+    }
+    throw ErroBanco(texto, erro.nativeErrorCode(), comando, tipo);
+}
+
+void registrarComando(const QString& sql, const QVariantList& parametros)
+{
+    static const QString destino = qEnvironmentVariable("TRELM_REGISTRO_SQL");
+    if (destino.isEmpty())
+        return;
+    QFile f(destino);
+    if (!f.open(QIODevice::Append))
+        return;
+    QJsonObject o{{QStringLiteral("sql"), sql}, {QStringLiteral("parametros"), QJsonArray::fromVariantList(parametros)}};
+    f.write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
+}
+
+QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros)
+{
+    registrarComando(sql, parametros);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(sql))
+        falhaBanco(q.lastError(), sql);
+    for (const QVariant& p : parametros)
+        q.addBindValue(p);
+    if (!q.exec())
+        falhaBanco(q.lastError(), sql);
+    return q;
+}
+
+GuardaTransacao::GuardaTransacao(QSqlDatabase db) : m_db(std::move(db))
+{
+    if (!m_db.transaction())
+        falhaBanco(m_db.lastError());
+    m_aberta = true;
+}
+
+GuardaTransacao::~GuardaTransacao()
+{
+    if (m_aberta)
+        m_db.rollback();
+}
+
+void GuardaTransacao::confirmar()
+{
+    if (!m_db.commit())
+        falhaBanco(m_db.lastError());
+    m_aberta = false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+// The process's format settings. The court's files and the users' screens read dates as
+// "dd/mm/yyyy" and numbers with "," as decimal mark, whatever the machine's locale says, so these
+// texts are produced and read here and never through the system locale.
+namespace Formato {
+
+QString data(const QDate& d);          // "01/03/2017"
+QString hora(const QTime& t);          // "08:05:00"
+QString dataHora(const QDateTime& dt); // date, then " " and the time unless it is midnight
+QString real(double v);                // shortest text, 15 significant digits: "1234,5"
+QString longaData(const QDate& d);     // "quinta-feira, 16 de dezembro de 2026"
+
+// "d/m/yyyy" (two-digit years fall in 1950..2049); blanks around are allowed. Throws ErroConversao.
+QDate lerData(QStringView texto);
+// A number in the process's format ("-1234,56"); throws ErroConversao when it is none.
+Decimal lerNumero(QStringView texto);
+
+} // namespace Formato

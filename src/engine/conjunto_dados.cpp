@@ -1,0 +1,340 @@
+#include "conjunto_dados.h"
+
+#include "consulta.h"
+#include "erros.h"
+#include "formato.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace {
+
+const std::vector<int> nenhumaLinha;
+
+QDate deJuliano(qint64 j) { return QDate::fromJulianDay(j); }
+
+} // namespace
+
+// ---- Campo ---------------------------------------------------------------------------------
+
+bool Campo::isNull() const
+{
+    return m_cds->m_colunas[m_coluna].nulo[m_linha];
+}
+
+QString Campo::texto() const
+{
+    const auto& c = m_cds->m_colunas[m_coluna];
+    if (c.nulo[m_linha])
+        return {};
+    switch (c.tipo) {
+    case ConjuntoDados::Tipo::Texto: {
+        const quint32 ini = c.inicio[m_linha];
+        return QString(reinterpret_cast<const QChar*>(c.texto.data() + ini), c.inicio[m_linha + 1] - ini);
+    }
+    case ConjuntoDados::Tipo::Inteiro: return QString::number(c.inteiros[m_linha]);
+    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiros[m_linha], c.casas}.texto();
+    case ConjuntoDados::Tipo::Real: return Formato::real(c.reais[m_linha]);
+    case ConjuntoDados::Tipo::Data: return Formato::data(deJuliano(c.inteiros[m_linha]));
+    case ConjuntoDados::Tipo::Hora: return Formato::hora(QTime::fromMSecsSinceStartOfDay(int(c.inteiros[m_linha])));
+    case ConjuntoDados::Tipo::DataHora:
+        return Formato::dataHora(QDateTime::fromMSecsSinceEpoch(c.inteiros[m_linha], Qt::UTC));
+    }
+    return {};
+}
+
+qint64 Campo::inteiro() const
+{
+    const auto& c = m_cds->m_colunas[m_coluna];
+    if (c.nulo[m_linha])
+        return 0;
+    switch (c.tipo) {
+    case ConjuntoDados::Tipo::Inteiro: return c.inteiros[m_linha];
+    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiros[m_linha], c.casas}.arredondado(0).mantissa;
+    case ConjuntoDados::Tipo::Real: return qRound64(c.reais[m_linha]);
+    case ConjuntoDados::Tipo::Texto: return texto().trimmed().toLongLong();
+    default: return 0;
+    }
+}
+
+Decimal Campo::decimal() const
+{
+    const auto& c = m_cds->m_colunas[m_coluna];
+    if (c.nulo[m_linha])
+        return {};
+    switch (c.tipo) {
+    case ConjuntoDados::Tipo::Inteiro: return {c.inteiros[m_linha], 0};
+    case ConjuntoDados::Tipo::Decimal: return {c.inteiros[m_linha], c.casas};
+    case ConjuntoDados::Tipo::Real: return Decimal::deDouble(c.reais[m_linha], 4);
+    case ConjuntoDados::Tipo::Texto: return Formato::lerNumero(texto());
+    default: throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(texto()));
+    }
+}
+
+double Campo::real() const
+{
+    const auto& c = m_cds->m_colunas[m_coluna];
+    if (c.tipo == ConjuntoDados::Tipo::Real)
+        return c.nulo[m_linha] ? 0.0 : c.reais[m_linha];
+    return decimal().paraDouble();
+}
+
+QDate Campo::data() const
+{
+    const auto& c = m_cds->m_colunas[m_coluna];
+    if (c.nulo[m_linha])
+        return {};
+    switch (c.tipo) {
+    case ConjuntoDados::Tipo::Data: return deJuliano(c.inteiros[m_linha]);
+    case ConjuntoDados::Tipo::DataHora: return QDateTime::fromMSecsSinceEpoch(c.inteiros[m_linha], Qt::UTC).date();
+    case ConjuntoDados::Tipo::Texto: return Formato::lerData(texto());
+    default: throw ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(texto()));
+    }
+}
+
+QVariant Campo::variante() const
+{
+    const auto& c = m_cds->m_colunas[m_coluna];
+    if (c.nulo[m_linha])
+        return {};
+    switch (c.tipo) {
+    case ConjuntoDados::Tipo::Texto: return texto();
+    case ConjuntoDados::Tipo::Inteiro: return c.inteiros[m_linha];
+    // Exact decimals travel as text with a "." mark, the form the driver reads back exactly.
+    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiros[m_linha], c.casas}.texto().replace(u',', u'.');
+    case ConjuntoDados::Tipo::Real: return c.reais[m_linha];
+    case ConjuntoDados::Tipo::Data: return deJuliano(c.inteiros[m_linha]);
+    case ConjuntoDados::Tipo::Hora: return QTime::fromMSecsSinceStartOfDay(int(c.inteiros[m_linha]));
+    case ConjuntoDados::Tipo::DataHora: return QDateTime::fromMSecsSinceEpoch(c.inteiros[m_linha], Qt::UTC);
+    }
+    return {};
+}
+
+Campo Linha::operator[](QAnyStringView nome) const
+{
+    return Campo(m_cds, m_cds->coluna(nome), m_linha);
+}
+
+// ---- ConjuntoDados -------------------------------------------------------------------------
+
+void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros,
+                          const std::function<bool()>& aCada)
+{
+    fechar();
+    QSqlQuery q = executar(db, sql, parametros);
+    const QSqlRecord rec = q.record();
+    m_colunas.resize(rec.count());
+    for (int i = 0; i < rec.count(); ++i) {
+        Coluna& c = m_colunas[i];
+        const QSqlField f = rec.field(i);
+        c.nome = f.name();
+        switch (f.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: c.tipo = Tipo::Inteiro; break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            // NUMERIC and DECIMAL columns report their scale; the driver then gives exact text.
+            c.tipo = f.precision() > 0 ? Tipo::Decimal : Tipo::Real;
+            c.casas = f.precision();
+            break;
+        case QMetaType::QDate: c.tipo = Tipo::Data; break;
+        case QMetaType::QTime: c.tipo = Tipo::Hora; break;
+        case QMetaType::QDateTime: c.tipo = Tipo::DataHora; break;
+        default: c.tipo = Tipo::Texto; break;
+        }
+        if (c.tipo == Tipo::Texto)
+            c.inicio.push_back(0);
+    }
+
+    int lidas = 0;
+    while (q.next()) {
+        for (int i = 0; i < static_cast<int>(m_colunas.size()); ++i) {
+            Coluna& c = m_colunas[i];
+            const bool nulo = q.isNull(i);
+            c.nulo.push_back(nulo);
+            const QVariant v = nulo ? QVariant() : q.value(i);
+            switch (c.tipo) {
+            case Tipo::Texto: {
+                // Text blobs come as bytes in the connection's character set, which the driver
+                // always makes UTF-8 (the server translates from the columns' WIN1252).
+                const QString s = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+                if (c.texto.size() + s.size() > std::numeric_limits<quint32>::max())
+                    throw ErroBanco(QStringLiteral("Texto grande demais na coluna %1 de %2").arg(c.nome, m_nome));
+                c.texto.insert(c.texto.end(), reinterpret_cast<const char16_t*>(s.utf16()),
+                               reinterpret_cast<const char16_t*>(s.utf16()) + s.size());
+                c.inicio.push_back(static_cast<quint32>(c.texto.size()));
+                break;
+            }
+            case Tipo::Inteiro: c.inteiros.push_back(nulo ? 0 : v.toLongLong()); break;
+            case Tipo::Decimal: {
+                qint64 m = 0;
+                if (!nulo) {
+                    const auto d = v.typeId() == QMetaType::QString ? Decimal::ler(v.toString())
+                                                                     : std::optional(Decimal::deDouble(v.toDouble(), c.casas));
+                    if (!d)
+                        throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
+                    m = d->comCasas(c.casas).mantissa;
+                }
+                c.inteiros.push_back(m);
+                break;
+            }
+            case Tipo::Real: c.reais.push_back(nulo ? 0.0 : v.toDouble()); break;
+            case Tipo::Data: c.inteiros.push_back(nulo ? 0 : v.toDate().toJulianDay()); break;
+            case Tipo::Hora: c.inteiros.push_back(nulo ? 0 : v.toTime().msecsSinceStartOfDay()); break;
+            case Tipo::DataHora: {
+                // Kept as the wall-clock time the database holds, whatever the machine's zone.
+                const QDateTime dt = v.toDateTime();
+                c.inteiros.push_back(nulo ? 0 : QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch());
+                break;
+            }
+            }
+        }
+        ++lidas;
+        if (aCada && (lidas & 1023) == 0 && !aCada())
+            break;
+    }
+    m_total = lidas;
+    m_aberto = true;
+}
+
+void ConjuntoDados::fechar()
+{
+    m_colunas.clear();
+    m_indices.clear();
+    m_total = 0;
+    m_aberto = false;
+    limparFiltro();
+}
+
+int ConjuntoDados::coluna(QAnyStringView nome) const
+{
+    for (int i = 0; i < static_cast<int>(m_colunas.size()); ++i) {
+        const QString& n = m_colunas[i].nome;
+        if (n.size() == nome.size() && QAnyStringView::compare(n, nome, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw ErroCampo(QStringLiteral("%1: Field '%2' not found").arg(m_nome, nome.toString()));
+}
+
+void ConjuntoDados::limparFiltro()
+{
+    m_filtrado = false;
+    m_visao = nullptr;
+}
+
+QString ConjuntoDados::chaveCelula(int coluna, int linha) const
+{
+    const Coluna& c = m_colunas[coluna];
+    if (c.nulo[linha])
+        return QStringLiteral("\x01");
+    switch (c.tipo) {
+    case Tipo::Inteiro: return QString::number(c.inteiros[linha]);
+    case Tipo::Decimal: return Decimal{c.inteiros[linha], c.casas}.texto();
+    case Tipo::Real: return Decimal::deDouble(c.reais[linha], 8).texto();
+    default: return Campo(this, coluna, linha).texto();
+    }
+}
+
+QString ConjuntoDados::chaveValor(int coluna, const QVariant& v, bool& valido) const
+{
+    if (v.isNull())
+        return QStringLiteral("\x01");
+    const Coluna& c = m_colunas[coluna];
+    switch (c.tipo) {
+    case Tipo::Texto: {
+        switch (v.typeId()) {
+        case QMetaType::QDate: return Formato::data(v.toDate());
+        case QMetaType::Double: return Formato::real(v.toDouble());
+        default: return v.toString();
+        }
+    }
+    case Tipo::Inteiro:
+    case Tipo::Decimal:
+    case Tipo::Real: {
+        std::optional<Decimal> d;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong: d = Decimal{v.toLongLong(), 0}; break;
+        case QMetaType::Double: d = Decimal::deDouble(v.toDouble(), 8); break;
+        case QMetaType::QString: {
+            // Text from the process format ("1234,5") or a driver's exact form ("1234.5").
+            d = Decimal::ler(v.toString());
+            break;
+        }
+        default: break;
+        }
+        if (!d) {
+            valido = false;
+            return {};
+        }
+        return d->texto();
+    }
+    case Tipo::Data:
+    case Tipo::Hora:
+    case Tipo::DataHora: {
+        QDate data;
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+            data = v.toDate();
+        else {
+            try {
+                data = Formato::lerData(v.toString());
+            } catch (const ErroConversao&) {
+                valido = false;
+                return {};
+            }
+        }
+        if (c.tipo == Tipo::Data)
+            return Formato::data(data);
+        return v.typeId() == QMetaType::QDateTime ? Formato::dataHora(v.toDateTime()) : Formato::data(data);
+    }
+    }
+    valido = false;
+    return {};
+}
+
+QString ConjuntoDados::chave(int linha, const std::vector<int>& colunas) const
+{
+    QString k;
+    for (int c : colunas) {
+        const QString parte = chaveCelula(c, linha);
+        k += QString::number(parte.size()) + u':' + parte;
+    }
+    return k;
+}
+
+QString ConjuntoDados::chave(const std::vector<int>& colunas, std::initializer_list<ValorFiltro> valores) const
+{
+    QString k;
+    auto v = valores.begin();
+    for (int c : colunas) {
+        bool valido = true;
+        const QString parte = chaveValor(c, (v++)->valor(), valido);
+        if (!valido)
+            return QStringLiteral("\x02"); // matches no row
+        k += QString::number(parte.size()) + u':' + parte;
+    }
+    return k;
+}
+
+void ConjuntoDados::filtrar(std::initializer_list<QAnyStringView> nomes, std::initializer_list<ValorFiltro> valores)
+{
+    Q_ASSERT(nomes.size() == valores.size());
+    std::vector<int> colunasChave;
+    for (QAnyStringView n : nomes)
+        colunasChave.push_back(coluna(n));
+
+    auto it = std::find_if(m_indices.begin(), m_indices.end(), [&](const auto& p) { return p.first == colunasChave; });
+    if (it == m_indices.end()) {
+        QHash<QString, std::vector<int>> indice;
+        for (int l = 0; l < m_total; ++l)
+            indice[chave(l, colunasChave)].push_back(l);
+        m_indices.emplace_back(colunasChave, std::move(indice));
+        it = m_indices.end() - 1;
+    }
+    const auto achado = it->second.constFind(chave(colunasChave, valores));
+    m_visao = achado == it->second.constEnd() ? &nenhumaLinha : &achado.value();
+    m_filtrado = true;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "decimal.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class ConjuntoDados;
+
+// One value of the current row: typed, and as the text the process format gives.
+class Campo {
+public:
+    Campo(const ConjuntoDados* cds, int coluna, int linha) : m_cds(cds), m_coluna(coluna), m_linha(linha) {}
+
+    bool isNull() const;
+    QString texto() const; // "" for null; dates "dd/mm/yyyy", numbers with ","
+    operator QString() const { return texto(); }
+    qint64 inteiro() const; // 0 for null or text that is no integer
+    Decimal decimal() const;
+    double real() const;
+    QDate data() const;
+    QVariant variante() const; // for binding the value as a parameter
+
+private:
+    friend class ConjuntoDados;
+    const ConjuntoDados* m_cds;
+    int m_coluna;
+    int m_linha;
+};
+
+class Linha {
+public:
+    Linha(const ConjuntoDados* cds, int linha) : m_cds(cds), m_linha(linha) {}
+    Campo operator[](QAnyStringView nome) const;
+    Campo operator[](int coluna) const { return Campo(m_cds, coluna, m_linha); }
+    int indice() const { return m_linha; }
+
+private:
+    const ConjuntoDados* m_cds;
+    int m_linha;
+};
+
+// A value to filter on: anything a column can hold, or another dataset's field.
+class ValorFiltro {
+public:
+    ValorFiltro(const Campo& c) : m_valor(c.variante()) {}
+    ValorFiltro(const QString& s) : m_valor(s) {}
+    ValorFiltro(const char* s) : m_valor(QString::fromUtf8(s)) {}
+    ValorFiltro(qint64 v) : m_valor(v) {}
+    ValorFiltro(int v) : m_valor(qint64(v)) {}
+    ValorFiltro(const QDate& d) : m_valor(d) {}
+    ValorFiltro(std::nullptr_t) {}
+    ValorFiltro(const QVariant& v) : m_valor(v) {}
+    const QVariant& valor() const { return m_valor; }
+
+private:
+    QVariant m_valor;
+};
+
+// The in-memory dataset of the generators: every row of a query fetched once, kept by column,
+// walked forward, and narrowed by equality filters that an index built once per set of key
+// columns serves, so N headers over M details cost about N + M.
+class ConjuntoDados {
+public:
+    enum class Tipo { Texto, Inteiro, Decimal, Real, Data, Hora, DataHora };
+
+    explicit ConjuntoDados(QString nome = QStringLiteral("CdsSql")) : m_nome(std::move(nome)) {}
+
+    const QString& nome() const { return m_nome; }
+
+    // Runs the query and fetches every row. `aCada` is called every few thousand rows; when it
+    // returns false the fetch stops where it is (the caller is cancelling).
+    void abrir(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros = {},
+               const std::function<bool()>& aCada = {});
+    void fechar(); // also clears the filter
+    bool aberto() const { return m_aberto; }
+
+    int colunas() const { return static_cast<int>(m_colunas.size()); }
+    int coluna(QAnyStringView nome) const; // throws ErroCampo naming the dataset and the field
+    QString nomeColuna(int c) const { return m_colunas[c].nome; }
+    Tipo tipo(int c) const { return m_colunas[c].tipo; }
+
+    // Rows of the current view (all rows, or those that pass the filter).
+    int quantidade() const { return m_filtrado ? static_cast<int>(m_visao->size()) : m_total; }
+    bool vazio() const { return quantidade() == 0; }
+    Linha linha(int i) const { return Linha(this, m_filtrado ? (*m_visao)[i] : i); }
+    Linha operator[](int i) const { return linha(i); }
+    Linha primeira() const { return linha(0); }
+
+    // Keeps only the rows whose columns equal the values, compared as values of the column's
+    // type (a text column against a text, a number against a number, a date against a date);
+    // null equals only null.
+    void filtrar(std::initializer_list<QAnyStringView> colunas, std::initializer_list<ValorFiltro> valores);
+    void limparFiltro();
+
+    class iterator {
+    public:
+        iterator(const ConjuntoDados* c, int i) : m_c(c), m_i(i) {}
+        Linha operator*() const { return m_c->linha(m_i); }
+        iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return m_i != o.m_i; }
+
+    private:
+        const ConjuntoDados* m_c;
+        int m_i;
+    };
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, quantidade()); }
+
+private:
+    friend class Campo;
+    struct Coluna {
+        QString nome;
+        Tipo tipo = Tipo::Texto;
+        int casas = 0;
+        std::vector<bool> nulo;
+        std::vector<qint64> inteiros; // Inteiro, Decimal mantissa, Data (julian day), Hora and DataHora (ms)
+        std::vector<double> reais;
+        std::vector<quint32> inicio; // Texto: start of each value in `texto`, plus the end
+        std::vector<char16_t> texto;
+    };
+
+    QString chave(int linha, const std::vector<int>& colunas) const;
+    QString chave(const std::vector<int>& colunas, std::initializer_list<ValorFiltro> valores) const;
+    QString chaveValor(int coluna, const QVariant& v, bool& valido) const;
+    QString chaveCelula(int coluna, int linha) const;
+
+    QString m_nome;
+    bool m_aberto = false;
+    int m_total = 0;
+    std::vector<Coluna> m_colunas;
+
+    // One index per set of key columns, built on first use and kept until the dataset closes.
+    std::vector<std::pair<std::vector<int>, QHash<QString, std::vector<int>>>> m_indices;
+    bool m_filtrado = false;
+    const std::vector<int>* m_visao = nullptr;
+};

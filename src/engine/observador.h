@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// What a run shows while it goes: the dialog and the command line each implement it. The engine
+// reports through it and never touches a window.
+
+// The row of one file in the run's file list.
+struct LinhaArquivo {
+    QString arquivo;
+    QString linhas;
+    QString data;
+    QString tamanho;
+    QString status;
+    int imagem = 2; // 0 errors, 1 success, 2 being written, 3 trailer only, 4 warnings
+};
+
+struct EntradaLog {
+    QString erro;      // up to 20 characters
+    QString descricao; // up to 200
+    QString tipo;      // "A" warning, "E"/"I" error
+    QString arquivo;   // up to 30
+    int linha = 0;
+    QString problema;
+    QString solucao;
+};
+
+class ObservadorGeracao {
+public:
+    virtual ~ObservadorGeracao() = default;
+    virtual void inicioGeracao(int /*totalArquivos*/) {}
+    virtual void arquivoAberto(const LinhaArquivo& /*linha*/) {}
+    virtual void totalRegistros(int /*total*/) {}
+    virtual void linhaGravada(int /*qtdLinha*/) {}
+    virtual void arquivoFechado(const LinhaArquivo& /*linha*/) {}
+    virtual void arquivoIndisponivel(const QString& /*arquivo*/) {}
+    virtual void entradaLog(const EntradaLog& /*entrada*/, const QString& /*textoContaErros*/) {}
+    // Called about every 100 ms of work and at every file opened: the place to repaint and to
+    // let a click on "Cancelar" through.
+    virtual void pulso() {}
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "conjunto_dados.h"
+#include "observador.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringEncoder>
+#include <vector>
+
+// The record writer of the court's files: the open output file, the counters of a run, the
+// field formatter, the validation log and the datasets the generators read.
+class TDMArqs {
+public:
+    explicit TDMArqs(QSqlDatabase conexao = {});
+
+    // Run state.
+    bool Cancela = false;
+    int Seq = 1;
+    int QtdLinha = 0;
+    int QtdErros = 0;
+    int ErrosGeral = 0;
+    QString TipoErro;
+    QString PathTXT;
+    QString Arq;
+    QString TipoArq;
+    QString Entidade;
+    QString TodasEntidades;
+    QString EntidadeTCE;
+    QString CodMun;
+    QString Exerc;
+    QString DtGeracao;
+    // Record length the current file must have: its trailer width + 8, or, for a file without
+    // trailer, the length of its first line. Set by the run from its order table.
+    int LarguraTrailer = 0;
+
+    ConjuntoDados CdsSql{QStringLiteral("CdsSql")};
+    ConjuntoDados CdsSql2{QStringLiteral("CdsSql2")};
+    ConjuntoDados CdsSql3{QStringLiteral("CdsSql3")};
+    ConjuntoDados CdsSql4{QStringLiteral("CdsSql4")};
+    ConjuntoDados CdsSql5{QStringLiteral("CdsSql5")};
+    ConjuntoDados CdsSql6{QStringLiteral("CdsSql6")};
+    std::vector<EntradaLog> CdsLog;
+
+    void setConexao(QSqlDatabase db) { m_db = std::move(db); }
+    const QSqlDatabase& conexao() const { return m_db; }
+    void setObservador(ObservadorGeracao* o) { m_obs = o ? o : &m_semObservador; }
+    ObservadorGeracao& observador() { return *m_obs; }
+
+    static QString Ret(QStringView tipo, QStringView valor, int tamanho);
+    static QString Ret(QStringView tipo, qint64 valor, int tamanho) { return Ret(tipo, QString::number(valor), tamanho); }
+    static QString Ret(QStringView tipo, const Campo& valor, int tamanho) { return Ret(tipo, valor.texto(), tamanho); }
+    static QString Ret(QStringView tipo, const char* valor, int tamanho) { return Ret(tipo, QString::fromUtf8(valor), tamanho); }
+    static QString Ret(QStringView tipo, const QString& valor, int tamanho) { return Ret(tipo, QStringView(valor), tamanho); }
+    static QString IifStr(bool quest, const QString& var1, const QString& var2) { return quest ? var1 : var2; }
+    static QString Arredonda_ret_String(double valor, int decimal);
+    static QString Arredonda_ret_String(const Decimal& valor, int decimal);
+    static QString Retorna_fundamento_legal(QStringView cod);
+
+    void Criar_Arquivo(const QString& file);
+    void GravaLinha(const QString& linha);
+    void Fechar_Arquivo(int tambranco99);
+    void Fechar_Arquivo() { Fechar_Arquivo(LarguraTrailer); }
+    void Log(const QString& erro, const QString& descricao, const QString& tipo, const QString& arquivo,
+             const QString& problema, const QString& solucao, int linha);
+    void SQL(const QString& s);
+    // Opens one of the other datasets with the same cancel and progress points as SQL.
+    void Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros = {});
+    void Cancelar() { Cancela = true; }
+
+    // A write a generator makes to the suite's database (through the transaction guard).
+    void Atualizar(const QString& s, const QVariantList& parametros);
+
+    // Resets what a run starts with: counters, cancel flag, log.
+    void iniciarExecucao();
+    // The file left open by a run that ended by an error or a cancel.
+    void descartarArquivoAberto();
+    static QString textoContaErros(int erros);
+
+private:
+    void verificarCancelamento();
+    void pulsar();
+    QByteArray codificar(const QString& linha);
+
+    QSqlDatabase m_db;
+    ObservadorGeracao m_semObservador;
+    ObservadorGeracao* m_obs = &m_semObservador;
+    QFile m_arquivo;
+    QStringEncoder m_win1252{"windows-1252"};
+    LinhaArquivo m_linhaAtual;
+    int m_tamanhoRegistro = 0;
+    QElapsedTimer m_relogio;
+};

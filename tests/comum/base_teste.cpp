@@ -1,0 +1,30 @@
+#include "base_teste.h"
+
+#include "conexao.h"
+#include "criacao_base.h"
+
+#include <QTest>
+#include <QUuid>
+
+BaseTeste::BaseTeste(Esquema esquema)
+{
+    m_caminho = m_dir.filePath(QStringLiteral("teste.fdb"));
+    if (esquema == Esquema::Suite)
+        criarBaseSuite(m_caminho);
+    else
+        criarBaseFirebird(m_caminho);
+    m_conexao = QStringLiteral("teste-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_db = abrirConexaoFirebird(m_conexao, m_caminho, {});
+}
+
+BaseTeste::~BaseTeste()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_conexao);
+}
+
+void BaseTeste::sql(const QString& script)
+{
+    aplicarScript(m_db, script);
+}

@@ -1,0 +1,158 @@
+#include "base_teste.h"
+#include "conjunto_dados.h"
+#include "erros.h"
+
+#include <QTest>
+
+class TesteConjuntoDados : public QObject {
+    Q_OBJECT
+
+    BaseTeste* base = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        base = new BaseTeste(BaseTeste::Esquema::Vazio);
+        base->sql(QStringLiteral(R"(
+            create table emp (empresa integer, nempg integer, nome varchar(40), valor numeric(15,2), data date,
+                              obs varchar(20), quando timestamp, taxa double precision, texto blob sub_type text);
+            create table sub (empresa integer, nempg integer, item varchar(10), chave varchar(20), valor numeric(15,2));
+            insert into emp values (1, 10, 'Ação d''água', 1234.50, '2017-03-05', null, '2017-03-05 10:30:00', 1.5, 'memo ç');
+            insert into emp values (1, 11, 'Outro', -0.05, null, '', '2017-03-06 00:00:00', null, null);
+            insert into emp values (2, 10, 'Terceiro', 7, '2017-12-31', ' ', null, 0.1, null);
+            insert into sub values (1, 10, 'a', 'O''Brien', 1);
+            insert into sub values (1, 10, 'b', null, 2);
+            insert into sub values (1, 11, 'c', '', 3);
+            insert into sub values (2, 10, 'd', 'x', 4);
+            insert into sub values (1, 10, 'e', 'O''Brien', 5);
+        )"));
+    }
+    void cleanupTestCase() { delete base; }
+
+    void valoresTipadosETexto()
+    {
+        ConjuntoDados cds;
+        cds.abrir(base->db(), QStringLiteral("select * from emp order by empresa, nempg"));
+        QCOMPARE(cds.quantidade(), 3);
+        const Linha l = cds[0];
+        QCOMPARE(l["nome"].texto(), QStringLiteral("Ação d'água"));
+        QCOMPARE(l["VALOR"].texto(), QStringLiteral("1234,5"));
+        QCOMPARE(l["valor"].decimal(), (Decimal{123450, 2}));
+        QCOMPARE(l["data"].texto(), QStringLiteral("05/03/2017"));
+        QCOMPARE(l["data"].data(), QDate(2017, 3, 5));
+        QCOMPARE(l["quando"].texto(), QStringLiteral("05/03/2017 10:30:00"));
+        QCOMPARE(l["taxa"].texto(), QStringLiteral("1,5"));
+        QCOMPARE(l["texto"].texto(), QStringLiteral("memo ç"));
+        QCOMPARE(l["empresa"].inteiro(), 1);
+        QVERIFY(l["obs"].isNull());
+        QCOMPARE(l["obs"].texto(), QString());
+
+        const Linha l2 = cds[1];
+        QCOMPARE(l2["valor"].texto(), QStringLiteral("-0,05"));
+        QVERIFY(l2["data"].isNull());
+        QCOMPARE(l2["data"].texto(), QString());
+        QVERIFY(!l2["obs"].isNull());
+        QCOMPARE(l2["quando"].texto(), QStringLiteral("06/03/2017"));
+        QCOMPARE(cds[2]["valor"].texto(), QStringLiteral("7"));
+        QCOMPARE(cds[2]["taxa"].texto(), QStringLiteral("0,1"));
+    }
+
+    void campoDesconhecidoNomeiaODataset()
+    {
+        ConjuntoDados cds(QStringLiteral("CdsSql3"));
+        cds.abrir(base->db(), QStringLiteral("select empresa from emp"));
+        try {
+            cds[0]["nope"];
+            QFAIL("esperava ErroCampo");
+        } catch (const ErroCampo& e) {
+            QCOMPARE(e.texto(), QStringLiteral("CdsSql3: Field 'nope' not found"));
+        }
+    }
+
+    void filtroDeVariasColunas()
+    {
+        ConjuntoDados cab, det;
+        cab.abrir(base->db(), QStringLiteral("select empresa, nempg from emp order by empresa, nempg"));
+        det.abrir(base->db(), QStringLiteral("select * from sub order by item"));
+        QStringList vistos;
+        for (const Linha c : cab) {
+            det.filtrar({u"empresa", u"nempg"}, {c["empresa"], c["nempg"]});
+            QStringList itens;
+            for (const Linha d : det)
+                itens << d["item"].texto();
+            vistos << itens.join(u',');
+        }
+        QCOMPARE(vistos, (QStringList{QStringLiteral("a,b,e"), QStringLiteral("c"), QStringLiteral("d")}));
+        // Re-filtering with other values, then clearing, gives the whole dataset back.
+        det.filtrar({u"item"}, {"d"});
+        QCOMPARE(det.quantidade(), 1);
+        det.limparFiltro();
+        QCOMPARE(det.quantidade(), 5);
+    }
+
+    void valoresComparadosComoValores()
+    {
+        ConjuntoDados det;
+        det.abrir(base->db(), QStringLiteral("select * from sub order by item"));
+        det.filtrar({u"chave"}, {"O'Brien"}); // a quote in the data changes nothing
+        QCOMPARE(det.quantidade(), 2);
+        det.filtrar({u"chave"}, {""}); // empty is not null
+        QCOMPARE(det.quantidade(), 1);
+        QCOMPARE(det[0]["item"].texto(), QStringLiteral("c"));
+        det.filtrar({u"chave"}, {nullptr}); // null matches null only
+        QCOMPARE(det.quantidade(), 1);
+        QCOMPARE(det[0]["item"].texto(), QStringLiteral("b"));
+        det.filtrar({u"valor"}, {"2,00"}); // a number against a number, whatever its text
+        QCOMPARE(det.quantidade(), 1);
+        det.filtrar({u"valor"}, {qint64(3)});
+        QCOMPARE(det[0]["item"].texto(), QStringLiteral("c"));
+        det.filtrar({u"empresa"}, {"1"});
+        QCOMPARE(det.quantidade(), 4);
+        det.filtrar({u"empresa"}, {"não é número"});
+        QCOMPARE(det.quantidade(), 0);
+        det.filtrar({u"empresa", u"chave"}, {1, "O'Brien' or '1'='1"});
+        QCOMPARE(det.quantidade(), 0);
+    }
+
+    void fecharLimpaOFiltro()
+    {
+        ConjuntoDados det;
+        det.abrir(base->db(), QStringLiteral("select * from sub"));
+        det.filtrar({u"empresa"}, {2});
+        QCOMPARE(det.quantidade(), 1);
+        det.fechar();
+        QVERIFY(!det.aberto());
+        det.abrir(base->db(), QStringLiteral("select * from sub"));
+        QCOMPARE(det.quantidade(), 5);
+    }
+
+    void parametrosEErros()
+    {
+        ConjuntoDados cds;
+        cds.abrir(base->db(), QStringLiteral("select nome from emp where nome = ?"), {QStringLiteral("Ação d'água")});
+        QCOMPARE(cds.quantidade(), 1);
+        try {
+            cds.abrir(base->db(), QStringLiteral("select nope from emp"));
+            QFAIL("esperava ErroBanco");
+        } catch (const ErroBanco& e) {
+            QCOMPARE(e.codigo(), QStringLiteral("-206"));
+            QVERIFY(e.texto().contains(QStringLiteral("Column unknown")));
+            QCOMPARE(e.comando(), QStringLiteral("select nope from emp"));
+        }
+    }
+
+    void buscaInterrompida()
+    {
+        base->sql(QStringLiteral("create table muitas (n integer);"));
+        base->sql(QStringLiteral("set term ^ ; execute block as declare i integer = 0; begin while (i < 5000) do begin "
+                                 "insert into muitas values (:i); i = i + 1; end end ^ set term ; ^"));
+        ConjuntoDados cds;
+        int chamadas = 0;
+        cds.abrir(base->db(), QStringLiteral("select n from muitas"), {}, [&] { return ++chamadas < 2; });
+        QCOMPARE(chamadas, 2);
+        QCOMPARE(cds.quantidade(), 2048);
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteConjuntoDados)
+#include "tst_conjunto_dados.moc"

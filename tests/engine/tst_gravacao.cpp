@@ -1,0 +1,261 @@
+#include "base_teste.h"
+#include "erros.h"
+#include "tdmarqs.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Observador : ObservadorGeracao {
+    QList<LinhaArquivo> abertos, fechados;
+    QString contaErros;
+    void arquivoAberto(const LinhaArquivo& l) override { abertos << l; }
+    void arquivoFechado(const LinhaArquivo& l) override { fechados << l; }
+    void entradaLog(const EntradaLog&, const QString& texto) override { contaErros = texto; }
+};
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class TesteGravacao : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    Observador obs;
+    TDMArqs arqs;
+
+    // A record of the test layout: type 10, a 10-character text, the line number: 18 characters.
+    QString registro(const QString& texto) { return TDMArqs::Ret(u"N", "10", 2) + TDMArqs::Ret(u"S", texto, 10) + TDMArqs::Ret(u"N", arqs.Seq, 6); }
+    QString caminho(const QString& nome) const { return dir.filePath(nome); }
+
+private Q_SLOTS:
+    void init()
+    {
+        obs = Observador{};
+        arqs.setObservador(&obs);
+        arqs.iniciarExecucao();
+        arqs.PathTXT = dir.path() + u'/';
+        arqs.LarguraTrailer = 10;
+    }
+
+    void registrosETrailer()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("REC0117.txt"));
+        QCOMPARE(obs.abertos.size(), 1);
+        QCOMPARE(obs.abertos[0].imagem, 2);
+        arqs.GravaLinha(registro(QStringLiteral("primeiro")));
+        arqs.GravaLinha(registro(QStringLiteral("segundo")));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(conteudo(caminho(QStringLiteral("REC0117.txt"))),
+                 QByteArray("10primeiro  000001\r\n"
+                            "10segundo   000002\r\n"
+                            "99          000003\r\n"));
+        const LinhaArquivo& l = obs.fechados.value(0);
+        QCOMPARE(l.arquivo, QStringLiteral("REC0117.txt"));
+        QCOMPARE(l.linhas, QStringLiteral("3"));
+        QCOMPARE(l.data, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(l.tamanho, QStringLiteral("0,059 Kb"));
+        QCOMPARE(l.status, QString());
+        QCOMPARE(l.imagem, 1);
+        QVERIFY(arqs.CdsLog.empty());
+    }
+
+    void arquivoSemTrailer()
+    {
+        arqs.LarguraTrailer = 0;
+        arqs.Criar_Arquivo(QStringLiteral("IDE.TXT"));
+        arqs.GravaLinha(QStringLiteral("5208707"));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(conteudo(caminho(QStringLiteral("IDE.TXT"))), QByteArray("5208707\r\n"));
+        QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("1"));
+        QCOMPARE(obs.fechados.value(0).imagem, 1);
+    }
+
+    void somenteTrailer()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("AOC0117.txt"));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(conteudo(caminho(QStringLiteral("AOC0117.txt"))), QByteArray("99          000001\r\n"));
+        QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("1"));
+        QCOMPARE(obs.fechados.value(0).imagem, 3);
+    }
+
+    void tamanhoEmKb()
+    {
+        // 5 lines of 2 467 characters and CR LF: 12 345 bytes.
+        arqs.LarguraTrailer = 2459;
+        arqs.Criar_Arquivo(QStringLiteral("LNC0117.txt"));
+        for (int i = 0; i < 4; ++i)
+            arqs.GravaLinha(TDMArqs::Ret(u"N", "11", 2) + TDMArqs::Ret(u"S", "", 2459) + TDMArqs::Ret(u"N", arqs.Seq, 6));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(obs.fechados.value(0).tamanho, QStringLiteral("12,056 Kb"));
+        QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("5"));
+    }
+
+    void advertenciasEErros()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("EMP0117.txt"));
+        arqs.Log("M.EMP.0001", "Aviso", "A", arqs.Arq, "p", "s", arqs.Seq);
+        arqs.Log("M.EMP.0002", "Outro aviso", "A", arqs.Arq, "p", "s", arqs.Seq);
+        QCOMPARE(arqs.ErrosGeral, 0);
+        QCOMPARE(arqs.QtdErros, 0);
+        arqs.GravaLinha(registro(QStringLiteral("x")));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(obs.fechados.value(0).status, QStringLiteral("COM ADVERTÊNCIA!"));
+        QCOMPARE(obs.fechados.value(0).imagem, 4);
+
+        arqs.Criar_Arquivo(QStringLiteral("ANL0117.txt"));
+        arqs.Log("M.ANL.0001", "Aviso", "A", arqs.Arq, "p", "s", arqs.Seq);
+        arqs.Log("M.ANL.0002", "Erro", "E", arqs.Arq, "p", "s", arqs.Seq);
+        arqs.GravaLinha(registro(QStringLiteral("x")));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(obs.fechados.value(1).status, QStringLiteral("1 ERROS!"));
+        QCOMPARE(obs.fechados.value(1).imagem, 0);
+        QCOMPARE(obs.contaErros, QStringLiteral("1 Erro Encontrado."));
+    }
+
+    void contagemDeErrosDaExecucao()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("A.txt"));
+        arqs.Log("M.A.0001", "Erro", "E", arqs.Arq, "p", "s", 1);
+        arqs.Log("M.A.0002", "Erro", "E", arqs.Arq, "p", "s", 1);
+        arqs.Fechar_Arquivo();
+        arqs.Criar_Arquivo(QStringLiteral("B.txt"));
+        QCOMPARE(arqs.QtdErros, 0);
+        arqs.Log("M.B.0001", "Erro", "I", arqs.Arq, "p", "s", 1);
+        arqs.Fechar_Arquivo();
+        QCOMPARE(obs.fechados.value(0).status, QStringLiteral("2 ERROS!"));
+        QCOMPARE(obs.fechados.value(1).status, QStringLiteral("1 ERROS!"));
+        QCOMPARE(obs.fechados.value(1).imagem, 3); // the trailer alone shows "no information", errors or not
+        QCOMPARE(arqs.ErrosGeral, 3);
+        QCOMPARE(obs.contaErros, QStringLiteral("3 Erros Encontrados."));
+    }
+
+    void logCortaOsTextos()
+    {
+        arqs.Log(QString(25, u'E'), QString(250, u'd'), QStringLiteral("AB"), QString(40, u'f'), QString(500, u'p'), "s", 7);
+        const EntradaLog& e = arqs.CdsLog.back();
+        QCOMPARE(e.erro.size(), 20);
+        QCOMPARE(e.descricao.size(), 200);
+        QCOMPARE(e.tipo, QStringLiteral("A"));
+        QCOMPARE(e.arquivo.size(), 30);
+        QCOMPARE(e.problema.size(), 500);
+        QCOMPARE(e.linha, 7);
+    }
+
+    void codificacaoWindows1252()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("ISI0117.txt"));
+        arqs.GravaLinha(registro(QStringLiteral("AÇÃO €")));
+        arqs.GravaLinha(registro(QStringLiteral("ŝ😀漢x")));
+        arqs.Fechar_Arquivo();
+        const QByteArray bytes = conteudo(caminho(QStringLiteral("ISI0117.txt")));
+        QCOMPARE(bytes.left(20), QByteArray("10A\xC7\xC3O \x80    000001\r\n"));
+        QCOMPARE(bytes.mid(20, 20), QByteArray("10????x     000002\r\n"));
+        QVERIFY(arqs.CdsLog.empty()); // every line kept its 18 bytes
+    }
+
+    void registroDeTamanhoErradoELogado()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("CTB0117.txt"));
+        arqs.GravaLinha(registro(QStringLiteral("ok")));
+        arqs.GravaLinha(TDMArqs::Ret(u"N", "10", 2) + TDMArqs::Ret(u"V", "-12345678,9", 8) + TDMArqs::Ret(u"N", arqs.Seq, 6));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(arqs.CdsLog.size(), size_t(1));
+        const EntradaLog& e = arqs.CdsLog[0];
+        QCOMPARE(e.erro, QStringLiteral("R.0001"));
+        QCOMPARE(e.tipo, QStringLiteral("E"));
+        QCOMPARE(e.arquivo, QStringLiteral("CTB0117.txt"));
+        QCOMPARE(e.linha, 2);
+        QVERIFY(e.problema.contains(QStringLiteral("20 caracteres")));
+        QVERIFY(e.problema.contains(QStringLiteral("têm 18")));
+        QCOMPARE(obs.fechados.value(0).imagem, 0);
+        QCOMPARE(arqs.ErrosGeral, 1);
+        // The record is written as the data give it.
+        QVERIFY(conteudo(caminho(QStringLiteral("CTB0117.txt"))).contains("10-12345678,90000002\r\n"));
+    }
+
+    void arquivoSemTrailerComparaComAPrimeiraLinha()
+    {
+        arqs.LarguraTrailer = 0;
+        arqs.Criar_Arquivo(QStringLiteral("IDE.TXT"));
+        arqs.GravaLinha(QStringLiteral("12345"));
+        arqs.GravaLinha(QStringLiteral("1234"));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(arqs.CdsLog.size(), size_t(1));
+        QCOMPARE(arqs.CdsLog[0].linha, 2);
+    }
+
+    void substituiArquivoExistente()
+    {
+        QFile antigo(caminho(QStringLiteral("DSI0117.txt")));
+        antigo.open(QIODevice::WriteOnly);
+        antigo.write(QByteArray(5000, 'x'));
+        antigo.close();
+        arqs.Criar_Arquivo(QStringLiteral("DSI0117.txt"));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(conteudo(caminho(QStringLiteral("DSI0117.txt"))).size(), 20);
+    }
+
+    void cancelamentoAoCriar()
+    {
+        arqs.Cancelar();
+        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.Criar_Arquivo(QStringLiteral("PAR0117.txt")));
+        QVERIFY(!QFile::exists(caminho(QStringLiteral("PAR0117.txt"))));
+        QVERIFY(obs.abertos.isEmpty());
+    }
+
+    void cancelamentoAoGravar()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("OPS0117.txt"));
+        arqs.GravaLinha(registro(QStringLiteral("um")));
+        arqs.Cancelar();
+        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.GravaLinha(registro(QStringLiteral("dois"))));
+        // Closed where it was: no trailer, the row still "being written".
+        QCOMPARE(conteudo(caminho(QStringLiteral("OPS0117.txt"))), QByteArray("10um        000001\r\n"));
+        QVERIFY(obs.fechados.isEmpty());
+        QCOMPARE(obs.abertos.value(0).imagem, 2);
+    }
+
+    void cancelamentoAoFechar()
+    {
+        arqs.Criar_Arquivo(QStringLiteral("AOP0117.txt"));
+        arqs.GravaLinha(registro(QStringLiteral("um")));
+        arqs.Cancelar();
+        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.Fechar_Arquivo(0));
+        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.Fechar_Arquivo());
+        QCOMPARE(conteudo(caminho(QStringLiteral("AOP0117.txt"))), QByteArray("10um        000001\r\n"));
+        QVERIFY(obs.fechados.isEmpty());
+    }
+
+    void cancelamentoNaConsulta()
+    {
+        BaseTeste base(BaseTeste::Esquema::Vazio);
+        base.sql(QStringLiteral("create table t (a integer); insert into t values (1);"));
+        arqs.setConexao(base.db());
+        arqs.SQL(QStringLiteral("select a from t"));
+        QCOMPARE(arqs.CdsSql.quantidade(), 1);
+        arqs.Cancelar();
+        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.SQL(QStringLiteral("select a from t")));
+        arqs.CdsSql.fechar();
+        arqs.setConexao({});
+    }
+
+    void falhaAoCriarEhErroDeArquivo()
+    {
+        arqs.PathTXT = dir.filePath(QStringLiteral("nao-existe/"));
+        QVERIFY_THROWS_EXCEPTION(ErroArquivo, arqs.Criar_Arquivo(QStringLiteral("X.txt")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteGravacao)
+#include "tst_gravacao.moc"
