@@ -6,14 +6,28 @@
 
 namespace Formato {
 
+namespace {
+
+// Writes n digits of v at p (left-padded with zeros).
+void digitos(QChar* p, int v, int n)
+{
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        p[i] = QChar(u'0' + v % 10);
+}
+
+} // namespace
+
 QString data(const QDate& d)
 {
     if (!d.isValid())
         return {};
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QChar(u'0'))
-        .arg(d.month(), 2, 10, QChar(u'0'))
-        .arg(d.year(), 4, 10, QChar(u'0'));
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    QString s(10, u'/');
+    digitos(s.data(), dia, 2);
+    digitos(s.data() + 3, mes, 2);
+    digitos(s.data() + 6, ano, 4);
+    return s;
 }
 
 QString hora(const QTime& t)
@@ -64,21 +78,29 @@ QString longaData(const QDate& d)
 QDate lerData(QStringView texto)
 {
     const QStringView t = texto.trimmed();
-    const auto partes = t.split(u'/');
-    QDate d;
-    if (partes.size() == 3) {
-        bool okD = false, okM = false, okA = false;
-        const int dia = partes[0].toInt(&okD);
-        const int mes = partes[1].toInt(&okM);
-        int ano = partes[2].toInt(&okA);
-        const bool soDigitos = std::all_of(partes.begin(), partes.end(), [](QStringView p) {
-            return !p.isEmpty() && std::all_of(p.begin(), p.end(), [](QChar c) { return c.isDigit(); });
-        });
-        if (okD && okM && okA && soDigitos) {
-            if (partes[2].size() <= 2)
-                ano += ano < 50 ? 2000 : 1900;
-            d = QDate(ano, mes, dia);
+    int partes[3] = {0, 0, 0};
+    int tamanhos[3] = {0, 0, 0};
+    int parte = 0;
+    bool ok = !t.isEmpty();
+    for (QChar c : t) {
+        if (c == u'/') {
+            if (++parte > 2)
+                ok = false;
+        } else if (c >= u'0' && c <= u'9' && tamanhos[parte] < 4) {
+            partes[parte] = partes[parte] * 10 + (c.unicode() - u'0');
+            ++tamanhos[parte];
+        } else {
+            ok = false;
         }
+        if (!ok)
+            break;
+    }
+    QDate d;
+    if (ok && parte == 2 && tamanhos[0] && tamanhos[1] && tamanhos[2]) {
+        int ano = partes[2];
+        if (tamanhos[2] <= 2)
+            ano += ano < 50 ? 2000 : 1900;
+        d = QDate(ano, partes[1], partes[0]);
     }
     if (!d.isValid())
         throw ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(texto));

@@ -4,14 +4,16 @@
 #include "erros.h"
 
 #include <QFile>
+#include <cstring>
 
 QString Peganumero(QStringView x)
 {
-    QString r;
-    r.reserve(x.size());
+    QString r(x.size(), Qt::Uninitialized);
+    QChar* p = r.data();
     for (QChar c : x)
         if (c >= u'0' && c <= u'9')
-            r += c;
+            *p++ = c;
+    r.truncate(p - r.constData());
     return r;
 }
 
@@ -154,7 +156,8 @@ int QuantasLin(const QString& nomeDoArquivo)
     qint64 n;
     while ((n = f.read(buf, sizeof buf)) > 0) {
         vazio = false;
-        quebras += std::count(buf, buf + n, '\n');
+        for (const char* p = buf; (p = static_cast<const char*>(std::memchr(p, '\n', buf + n - p))); ++p)
+            ++quebras;
         ultimo = buf[n - 1];
     }
     if (vazio)

@@ -13,6 +13,8 @@ namespace {
 // CR LF pairs go; a lone CR or LF left after them would split the record, so it becomes a blank.
 QString semQuebras(QStringView valor)
 {
+    if (!valor.contains(u'\r') && !valor.contains(u'\n'))
+        return valor.toString();
     QString r = valor.toString();
     r.remove(QStringLiteral("\r\n"));
     r.replace(u'\r', u' ');
@@ -162,6 +164,10 @@ void TDMArqs::Criar_Arquivo(const QString& file)
 
 QByteArray TDMArqs::codificar(const QString& linha)
 {
+    // Windows-1252 agrees with Latin-1 everywhere but 0x80..0x9F: records made only of such
+    // characters (nearly all of them, accented Portuguese included) need no table at all.
+    if (std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); }))
+        return linha.toLatin1();
     QByteArray bytes = m_win1252.encode(linha);
     if (!m_win1252.hasError())
         return bytes;

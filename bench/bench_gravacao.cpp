@@ -1,0 +1,78 @@
+// The record writer against the floor of its job: formats and writes one million records of the
+// accounting-entry shape, then writes the same bytes already formatted, one write per line as the
+// writer does, and prints both times and their ratio.
+#include "tdmarqs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRegistros = 1'000'000;
+constexpr int kDistintos = 1000;
+
+struct Origem {
+    QString historico, debito, credito, data, chave;
+};
+
+QString registro(const Origem& o, int seq)
+{
+    return TDMArqs::Ret(u"N", "11", 2) + TDMArqs::Ret(u"S", o.historico, 1000) + TDMArqs::Ret(u"V", o.debito, 16) +
+           TDMArqs::Ret(u"V", o.credito, 16) + TDMArqs::Ret(u"DSBarra", o.data, 8) + TDMArqs::Ret(u"N", o.chave, 150) +
+           TDMArqs::Ret(u"N", seq, 6);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int total = argc > 1 ? std::atoi(argv[1]) : kRegistros;
+    QTemporaryDir dir;
+
+    std::vector<Origem> origens;
+    for (int i = 0; i < kDistintos; ++i) {
+        origens.push_back({QStringLiteral("Histórico do lançamento número %1 - pagamento de fornecedor ").arg(i).repeated(12),
+                           QStringLiteral("%1,%2").arg(i * 37).arg(i % 100), QStringLiteral("-%1,5").arg(i * 11),
+                           QStringLiteral("%1/03/2017").arg(i % 28 + 1, 2, 10, QChar(u'0')),
+                           QStringLiteral("1.2.3.%1-%2").arg(i).arg(i * 7).repeated(6)});
+    }
+
+    TDMArqs arqs;
+    arqs.PathTXT = dir.path() + u'/';
+    arqs.LarguraTrailer = static_cast<int>(registro(origens[0], 1).size()) - 8;
+    QElapsedTimer t;
+    t.start();
+    arqs.Criar_Arquivo(QStringLiteral("LNC0317.txt"));
+    for (int i = 0; i < total; ++i)
+        arqs.GravaLinha(registro(origens[i % kDistintos], arqs.Seq));
+    arqs.Fechar_Arquivo();
+    const double formatando = t.elapsed() / 1000.0;
+
+    // The same bytes, formatted beforehand (the line number aside, copied in place).
+    QStringEncoder enc("windows-1252");
+    std::vector<QByteArray> prontas;
+    for (int i = 0; i < kDistintos; ++i)
+        prontas.push_back(QByteArray(enc.encode(registro(origens[i], 0))) + "\r\n");
+    QFile f(dir.filePath(QStringLiteral("pronto.txt")));
+    t.restart();
+    f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (int i = 0; i < total; ++i) {
+        QByteArray& l = prontas[i % kDistintos];
+        std::snprintf(l.data() + l.size() - 8, 7, "%06d", (i + 1) % 1000000);
+        l[l.size() - 2] = '\r';
+        f.write(l);
+    }
+    f.close();
+    const double pronto = t.elapsed() / 1000.0;
+
+    std::printf("registros %d de %d bytes\n", total, arqs.LarguraTrailer + 8);
+    std::printf("formatando e gravando: %.2f s\n", formatando);
+    std::printf("gravando bytes prontos: %.2f s\n", pronto);
+    std::printf("razão: %.2f\n", formatando / pronto);
+    return arqs.CdsLog.empty() ? 0 : 1;
+}
