@@ -1,11 +1,42 @@
-#include "funcoes.h"
+#include "aplicacao.h"
+#include "frm_principal.h"
+#include "inicializacao.h"
+#include "linha_comando.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    if (ehComandoSemJanela(args)) {
+        QCoreApplication app(argc, argv);
+        QString ini;
+        return executarLinhaComando(args, ini).value_or(Saida::Uso);
+    }
+
     QApplication app(argc, argv);
-    std::printf("%s\n", qPrintable(GetBuildInfo(u"TRELM GO")));
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("TRELM GO"));
+    QString ini;
+    if (const auto saida = executarLinhaComando(args, ini))
+        return *saida;
+
+    MensageiroJanelas janelas;
+    definirMensageiro(&janelas);
+    auto dm = criarDM(arquivoVarnIni(ini));
+    TFrmPrincipalMIRVAGO principal(*dm);
+    principal.showMaximized();
+    int saida = Saida::Sucesso;
+    QTimer::singleShot(0, &principal, [&] {
+        if (!principal.iniciar()) {
+            saida = Saida::Falha;
+            QApplication::exit(saida);
+        }
+    });
+    const int r = QApplication::exec();
+    definirMensageiro(nullptr);
+    return saida != Saida::Sucesso ? saida : r;
 }

@@ -145,8 +145,14 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
         case QMetaType::QDateTime: c.tipo = Tipo::DataHora; break;
         default: c.tipo = Tipo::Texto; break;
         }
-        if (c.tipo == Tipo::Texto)
+        if (c.tipo == Tipo::Texto) {
             c.inicio.push_back(0);
+            // The driver attaches in UTF-8 and pads a CHAR(n) value to the n × 4 bytes such a
+            // column may take; the value itself is its first n characters.
+            constexpr int kSqlText = 452;
+            if ((f.typeID() & ~1) == kSqlText && f.length() > 0) // the low bit says "nullable"
+                c.largura = f.length() / 4;
+        }
     }
 
     int lidas = 0;
@@ -160,7 +166,9 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
             case Tipo::Texto: {
                 // Text blobs come as bytes in the connection's character set, which the driver
                 // always makes UTF-8 (the server translates from the columns' WIN1252).
-                const QString s = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+                QString s = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+                if (c.largura >= 0 && s.size() > c.largura)
+                    s.truncate(c.largura);
                 if (c.texto.size() + s.size() > std::numeric_limits<quint32>::max())
                     throw ErroBanco(QStringLiteral("Texto grande demais na coluna %1 de %2").arg(c.nome, m_nome));
                 c.texto.insert(c.texto.end(), reinterpret_cast<const char16_t*>(s.utf16()),

@@ -123,6 +123,7 @@ private:
         QString nome;
         Tipo tipo = Tipo::Texto;
         int casas = 0;
+        int largura = -1; // CHAR(n): n characters
         std::vector<bool> nulo;
         std::vector<qint64> inteiros; // Inteiro, Decimal mantissa, Data (julian day), Hora and DataHora (ms)
         std::vector<double> reais;

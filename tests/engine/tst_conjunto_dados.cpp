@@ -57,6 +57,17 @@ private Q_SLOTS:
         QCOMPARE(cds[2]["taxa"].texto(), QStringLiteral("0,1"));
     }
 
+    void colunasDeTamanhoFixo()
+    {
+        // CHAR columns keep their declared width, no more: accented letters take one place.
+        ConjuntoDados cds;
+        cds.abrir(base->db(), QStringLiteral("select cast('ab' as char(4)) c4, cast('ção' as char(3)) c3, "
+                                             "cast('x' as varchar(4)) v4 from rdb$database"));
+        QCOMPARE(cds[0]["c4"].texto(), QStringLiteral("ab  "));
+        QCOMPARE(cds[0]["c3"].texto(), QStringLiteral("ção"));
+        QCOMPARE(cds[0]["v4"].texto(), QStringLiteral("x"));
+    }
+
     void campoDesconhecidoNomeiaODataset()
     {
         ConjuntoDados cds(QStringLiteral("CdsSql3"));

@@ -1,0 +1,49 @@
+-- The budget: expenditure and revenue allocations, the multi-year plan's actions and the
+-- revenue deductions with their court codes.
+
+CREATE TABLE desdis (
+    ficha       INTEGER NOT NULL PRIMARY KEY,
+    empresa     INTEGER NOT NULL,
+    codlo       INTEGER,
+    extra       CHAR(1),                   -- 'N': budget expenditure
+    balco       VARCHAR(20),               -- account
+    programa    VARCHAR(4),
+    funcao      VARCHAR(2),
+    subfuncao   VARCHAR(3),
+    projativ    VARCHAR(4),
+    categoria   VARCHAR(1),
+    grupo       SMALLINT,                  -- expenditure group; 1 is personnel
+    modalidade  VARCHAR(2),
+    elemento    VARCHAR(2),
+    fongrupo    VARCHAR(1),
+    foncodigo   VARCHAR(3),
+    vingrupo    VARCHAR(2),
+    dotac       NUMERIC(15,2)
+);
+CREATE INDEX idx_desdis_empresa ON desdis (empresa);
+
+CREATE TABLE recdis (
+    ficha       INTEGER NOT NULL PRIMARY KEY,
+    empresa     INTEGER NOT NULL,
+    codlorec    INTEGER,
+    extra       CHAR(1),                   -- 'N': budget revenue
+    balco       VARCHAR(20)
+);
+
+CREATE TABLE ppa_acoes (
+    id          INTEGER NOT NULL PRIMARY KEY,
+    empresa     INTEGER,
+    poder       VARCHAR(2),
+    orgao       VARCHAR(2),
+    unidade     VARCHAR(3),
+    descricao   VARCHAR(200)
+);
+
+CREATE TABLE recorc_deducoes (
+    id          INTEGER NOT NULL PRIMARY KEY,
+    codre       VARCHAR(20),
+    codre_ref   VARCHAR(20),
+    ficha       INTEGER,
+    cod_tce     VARCHAR(20),
+    valor       NUMERIC(15,2)
+);

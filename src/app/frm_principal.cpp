@@ -1,0 +1,200 @@
+#include "frm_principal.h"
+
+#include "erros.h"
+#include "formato.h"
+#include "funcoes.h"
+#include "inicializacao.h"
+#include "instalacao.h"
+#include "mensagem.h"
+#include "tdm.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum PainelStatus { PainelTribunal, PainelData, PainelHora, PainelExercicio, PainelFornecedor, PainelVersao };
+
+QToolButton* novoComando(const QString& texto, QWidget* pai)
+{
+    auto* b = new QToolButton(pai);
+    b->setText(texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setMinimumHeight(40);
+    return b;
+}
+
+} // namespace
+
+TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm(dm)
+{
+    setWindowTitle(QStringLiteral("TRELM GO"));
+    resize(1100, 720);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+
+    auto* grupo = new QGroupBox(QStringLiteral("MIRVA"), central);
+    auto* coluna = new QVBoxLayout(grupo);
+    for (const char* texto : {"Gerar TXT", "Configurações", "Acerto Seq.Contábil", "Complemento LRF", "Anexos",
+                              "Dívida Consolidada"}) {
+        QToolButton* b = novoComando(QString::fromUtf8(texto), grupo);
+        coluna->addWidget(b);
+        m_comandos << b;
+    }
+    coluna->addStretch();
+    QToolButton* divida = m_comandos.last();
+    auto* menuDivida = new QMenu(divida);
+    menuDivida->addAction(QStringLiteral("Cadastro Dívida"));
+    menuDivida->addAction(QStringLiteral("Movimentação da Dívida"));
+    divida->setMenu(menuDivida);
+    divida->setPopupMode(QToolButton::InstantPopup);
+
+    // A command whose window does not exist in this version is shown, but cannot be used.
+    for (QToolButton* b : std::as_const(m_comandos))
+        b->setEnabled(false);
+
+    auto* direita = new QVBoxLayout;
+    auto* topo = new QHBoxLayout;
+    topo->addStretch();
+    QToolButton* sairBotao = novoComando(QStringLiteral("Sair"), central);
+    sairBotao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    sairBotao->setMinimumWidth(90);
+    connect(sairBotao, &QToolButton::clicked, this, &TFrmPrincipalMIRVAGO::sair);
+    topo->addWidget(sairBotao);
+    m_comandos << sairBotao;
+    m_disponiveis.insert(sairBotao);
+    direita->addLayout(topo);
+    m_area = new QMdiArea(central);
+    direita->addWidget(m_area, 1);
+
+    layout->addWidget(grupo);
+    layout->addLayout(direita, 1);
+    setCentralWidget(central);
+
+    for (int i = 0; i <= PainelVersao; ++i) {
+        auto* l = new QLabel(this);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addPermanentWidget(l, i == PainelTribunal ? 1 : 0);
+        m_status << l;
+    }
+    m_nomeTribunal = QStringLiteral("ZOR - Sistema MIRVA - Prestação de Contas Mensal dos Municípios do Estado de Goiás     ");
+    m_status[PainelFornecedor]->setText(instalacao().fornecedor.nome);
+
+    auto mostrarHora = [this] {
+        const QDateTime agora = QDateTime::currentDateTime();
+        m_status[PainelData]->setText(Formato::longaData(agora.date()));
+        m_status[PainelHora]->setText(agora.time().toString(QStringLiteral("h:mm:ss")));
+    };
+    auto* relogio = new QTimer(this);
+    connect(relogio, &QTimer::timeout, this, mostrarHora);
+    relogio->start(1000);
+    mostrarHora();
+    auto* rolagem = new QTimer(this);
+    connect(rolagem, &QTimer::timeout, this, &TFrmPrincipalMIRVAGO::rolarNomeTribunal);
+    rolagem->start(200);
+    rolarNomeTribunal();
+}
+
+void TFrmPrincipalMIRVAGO::rolarNomeTribunal()
+{
+    m_posicaoRolagem = (m_posicaoRolagem + 1) % m_nomeTribunal.size();
+    m_status[PainelTribunal]->setText(m_nomeTribunal.mid(m_posicaoRolagem) + m_nomeTribunal.left(m_posicaoRolagem));
+}
+
+bool TFrmPrincipalMIRVAGO::iniciar()
+{
+    try {
+        conectarBase(m_dm);
+        m_status[PainelExercicio]->setText(m_dm.cliente().MEXER);
+        m_status[PainelVersao]->setText(GetBuildInfo());
+        criarPerfilPcasp(m_dm);
+    } catch (const ErroInicializacao& e) {
+        if (e.simples())
+            ShowMessage(e.texto());
+        else
+            MostrarMensagem(e.texto(), e.titulo(), TipoMensagem::Erro);
+        return false;
+    }
+    setWindowTitle(GetBuildInfo(u"TRELM GO"));
+    return true;
+}
+
+QToolButton* TFrmPrincipalMIRVAGO::botao(const QString& texto) const
+{
+    for (QToolButton* b : m_comandos)
+        if (b->text() == texto)
+            return b;
+    return nullptr;
+}
+
+QString TFrmPrincipalMIRVAGO::textoStatus(int painel) const
+{
+    return m_status.value(painel) ? m_status[painel]->text() : QString();
+}
+
+void TFrmPrincipalMIRVAGO::setComandosHabilitados(bool habilitados)
+{
+    for (QToolButton* b : std::as_const(m_comandos))
+        b->setEnabled(habilitados && m_disponiveis.contains(b));
+}
+
+void TFrmPrincipalMIRVAGO::disponibilizar(const QString& texto, const std::function<void()>& acao)
+{
+    QToolButton* b = botao(texto);
+    m_disponiveis.insert(b);
+    b->setEnabled(true);
+    connect(b, &QToolButton::clicked, this, acao);
+}
+
+void TFrmPrincipalMIRVAGO::abrirFilha(QWidget* janela)
+{
+    // Swapping child windows without flicker: nothing repaints until the new one is in place.
+    setUpdatesEnabled(false);
+    if (m_filha) {
+        m_filha->close();
+        delete m_filha;
+    }
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    m_filha = m_area->addSubWindow(janela);
+    m_filha->setAttribute(Qt::WA_DeleteOnClose);
+    m_filha->showMaximized();
+    setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalMIRVAGO::sair()
+{
+    if (m_filha && m_filha->isVisible()) {
+        m_filha->close();
+        return;
+    }
+    if (Perguntar(QStringLiteral("Deseja realmente finalizar o Módulo ZOR-GO?"), QStringLiteral("Atenção"))) {
+        m_saidaConfirmada = true;
+        close();
+    }
+}
+
+void TFrmPrincipalMIRVAGO::closeEvent(QCloseEvent* e)
+{
+    if (m_saidaConfirmada) {
+        e->accept();
+        return;
+    }
+    // Closing the window by its frame asks the same question as "Sair".
+    e->ignore();
+    if (Perguntar(QStringLiteral("Deseja realmente finalizar o Módulo ZOR-GO?"), QStringLiteral("Atenção"))) {
+        m_saidaConfirmada = true;
+        e->accept();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+
+class QLabel;
+class QMdiArea;
+class QToolButton;
+class TDM;
+
+// The module's main window: the "MIRVA" commands on the left, the child windows in the middle,
+// "Sair" at the top right and the status bar below.
+class TFrmPrincipalMIRVAGO : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent = nullptr);
+
+    // The first showing: connects, reads the client record, creates the chart-of-accounts
+    // profile and sets the caption. On failure shows why and returns false: the program ends.
+    bool iniciar();
+
+    // While a run goes nothing else may start.
+    void setComandosHabilitados(bool habilitados);
+
+    // "Sair": closes the open child window, or asks whether to end the module.
+    void sair();
+
+    QToolButton* botao(const QString& texto) const;
+    QMdiSubWindow* janelaFilha() const { return m_filha; }
+    QString textoStatus(int painel) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void abrirFilha(QWidget* janela);
+    void disponibilizar(const QString& texto, const std::function<void()>& acao);
+    void rolarNomeTribunal();
+
+    TDM& m_dm;
+    QMdiArea* m_area = nullptr;
+    QPointer<QMdiSubWindow> m_filha;
+    QList<QToolButton*> m_comandos;
+    QSet<QToolButton*> m_disponiveis; // commands whose window exists
+    QList<QLabel*> m_status;
+    QString m_nomeTribunal;
+    int m_posicaoRolagem = 0;
+    bool m_saidaConfirmada = false;
+};

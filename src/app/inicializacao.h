@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tdm.h"
+
+#include <QString>
+#include <memory>
+
+// What both the main window and the command line do before anything else: find VARN.INI, read
+// the settings of the suite and of the installation, and make the main data module.
+
+// The settings file: `explicito` when given (--ini), else VARN.INI where camIniUsuario says.
+QString arquivoVarnIni(const QString& explicito);
+std::unique_ptr<TDM> criarDM(const QString& arquivoIni);
+
+// Connects the exercise's database and reads the client record; on failure the message the user
+// must read ("Erro ao Conectar!!!" and the reason). Throws ErroInicializacao.
+class ErroInicializacao : public ErroTrelm {
+public:
+    ErroInicializacao(QString texto, QString titulo, bool caixaSimples)
+        : ErroTrelm(std::move(texto)), m_titulo(std::move(titulo)), m_simples(caixaSimples)
+    {
+    }
+    const QString& titulo() const { return m_titulo; }
+    bool simples() const { return m_simples; }
+
+private:
+    QString m_titulo;
+    bool m_simples;
+};
+
+void conectarBase(TDM& dm);
+// The chart-of-accounts profile; a missing reference database gives its "Erro na Base de Dados".
+void criarPerfilPcasp(TDM& dm);

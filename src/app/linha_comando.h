@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+// The commands of trelm-go that need no window. `args` excludes the program's name.
+// Returns the exit status, or nothing when the arguments ask for the main window (then
+// `arquivoIni` holds the --ini given, if any).
+std::optional<int> executarLinhaComando(const QStringList& args, QString& arquivoIni);
+
+// Whether the arguments name a command (so no display is needed).
+bool ehComandoSemJanela(const QStringList& args);
+
+// Exit statuses.
+namespace Saida {
+constexpr int Sucesso = 0;
+constexpr int ComErros = 1;
+constexpr int Recusado = 2;
+constexpr int Falha = 3;
+constexpr int Uso = 64;
+} // namespace Saida

@@ -1,0 +1,112 @@
+#include "demo.h"
+
+#include "conexao.h"
+#include "consulta.h"
+#include "erros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+// The parts of the demo, each filling the tables of one family of files. They run in this order.
+void demoCadastros(Demo& d);
+
+namespace {
+
+struct ParteDemo {
+    const char* nome;
+    void (*preencher)(Demo&);
+};
+
+const ParteDemo partes[] = {
+    {"cadastros", demoCadastros},
+};
+
+} // namespace
+
+std::uint64_t Aleatorio::proximo()
+{
+    // splitmix64: small, fast and the same everywhere.
+    std::uint64_t z = (m_estado += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int Aleatorio::entre(int minimo, int maximo)
+{
+    return minimo + static_cast<int>(proximo() % static_cast<std::uint64_t>(maximo - minimo + 1));
+}
+
+void Demo::inserir(const QString& tabela, const QStringList& colunas, const QList<QVariantList>& linhas)
+{
+    if (linhas.isEmpty())
+        return;
+    QStringList marcas;
+    for (int i = 0; i < colunas.size(); ++i)
+        marcas << QStringLiteral("?");
+    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(u','), marcas.join(u','));
+    GuardaTransacao t(db);
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        falhaBanco(q.lastError(), sql);
+    for (const QVariantList& linha : linhas) {
+        for (int i = 0; i < linha.size(); ++i)
+            q.bindValue(i, linha[i]);
+        if (!q.exec())
+            falhaBanco(q.lastError(), sql);
+    }
+    t.confirmar();
+}
+
+QDate Demo::data(int mes, int dia) const
+{
+    const QDate primeiro(exercicio, mes, 1);
+    return QDate(exercicio, mes, std::min(dia, primeiro.daysInMonth()));
+}
+
+int Demo::proximoId(const QString& sequencia)
+{
+    return ++m_sequencias[sequencia];
+}
+
+void gerarDemo(const OpcoesDemo& opcoes)
+{
+    if (opcoes.exercicio < 2000 || opcoes.exercicio > 2099)
+        throw ErroTrelm(QStringLiteral("O exercício deve ter quatro dígitos, entre 2000 e 2099."));
+    if (opcoes.escala < 1 || opcoes.escala > 1000)
+        throw ErroTrelm(QStringLiteral("A escala deve estar entre 1 e 1000."));
+    const QString pasta = QDir(opcoes.pasta).absolutePath() + u'/';
+    const QString ano = QString::number(opcoes.exercicio);
+    const QString base = pasta + QStringLiteral("ARQ") + ano + QStringLiteral("/VARN") + ano + QStringLiteral(".FDB");
+    const QString pcasp = pasta + QStringLiteral("TABDEF/TCE_PCASP.FDB");
+    for (const QString& arquivo : {base, pcasp}) {
+        if (!QFile::exists(arquivo))
+            continue;
+        if (!opcoes.substituir)
+            throw ErroTrelm(QStringLiteral("A base de dados \"%1\" já existe. Use --substituir para refazê-la.").arg(arquivo));
+        if (!QFile::remove(arquivo))
+            throw ErroArquivo(QStringLiteral("Não foi possível apagar \"%1\".").arg(arquivo));
+    }
+    if (!QDir().mkpath(QFileInfo(base).path()) || !QDir().mkpath(QFileInfo(pcasp).path()))
+        throw ErroArquivo(QStringLiteral("Não foi possível criar as pastas em \"%1\".").arg(pasta));
+
+    criarBasePcasp(pcasp);
+    criarBaseSuite(base);
+    const QString nome = QStringLiteral("demo-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        Demo demo(abrirConexaoFirebird(nome, base, {}), opcoes.exercicio, opcoes.escala);
+        for (const ParteDemo& parte : partes)
+            parte.preencher(demo);
+        demo.db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+
+    QFile ini(pasta + QStringLiteral("VARN.INI"));
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ErroArquivo(QStringLiteral("Não foi possível gravar \"%1\".").arg(ini.fileName()));
+    ini.write(QStringLiteral("[VARN]\r\nANO=%1\r\nServidor=\r\nCaminho_Base_Dados=%2\r\n").arg(ano, pasta).toUtf8());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <cstdint>
+
+// The demo municipality: a fictional town of the state of GO with its suite database and the
+// shared chart-of-accounts database, for trying the module and for the benchmarks.
+
+struct OpcoesDemo {
+    QString pasta;
+    int exercicio = 2017;
+    int escala = 1;
+    bool substituir = false;
+};
+
+// Writes pasta/VARN.INI (local mode) and the two databases. Refuses (ErroTrelm) when the
+// databases exist and `substituir` is off. Same options, same contents.
+void gerarDemo(const OpcoesDemo& opcoes);
+
+// A deterministic sequence of numbers, the same on every machine.
+class Aleatorio {
+public:
+    explicit Aleatorio(std::uint64_t semente) : m_estado(semente) {}
+    std::uint64_t proximo();
+    int entre(int minimo, int maximo); // both included
+    bool chance(int porCento) { return entre(1, 100) <= porCento; }
+
+private:
+    std::uint64_t m_estado;
+};
+
+// What each part of the demo gets to fill its tables.
+class Demo {
+public:
+    Demo(QSqlDatabase conexao, int ano, int fator) : db(std::move(conexao)), exercicio(ano), escala(fator) {}
+
+    QSqlDatabase db;
+    const int exercicio;
+    const int escala;
+    Aleatorio rng{20170101};
+
+    // Inserts rows through one prepared statement, all in one transaction.
+    void inserir(const QString& tabela, const QStringList& colunas, const QList<QVariantList>& linhas);
+    QDate data(int mes, int dia) const;
+    // A key not used before in this demo, for tables whose key the suite numbers itself.
+    int proximoId(const QString& sequencia);
+
+private:
+    QHash<QString, int> m_sequencias;
+};
+
+// The entities of the demo, by code.
+namespace DemoEntidades {
+constexpr int Prefeitura = 1;
+constexpr int Camara = 2;
+constexpr int Saude = 3;
+constexpr int Fundeb = 4;
+constexpr int Previdencia = 5; // merged into the city hall: never offered
+} // namespace DemoEntidades

@@ -1,0 +1,99 @@
+// teste: janelas
+#include "ambiente_teste.h"
+#include "frm_principal.h"
+#include "funcoes.h"
+#include "inicializacao.h"
+#include "mensagens_capturadas.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+
+class TesteInicializacao : public QObject {
+    Q_OBJECT
+
+    static void preencherCliente(AmbienteTeste& amb)
+    {
+        amb.sql(QStringLiteral("insert into cadcli (mexer, cod_munic, est, pcasp) values ('2017', '0217', 'GO', 'S');"));
+    }
+
+private Q_SLOTS:
+    void sucesso()
+    {
+        AmbienteTeste amb;
+        preencherCliente(amb);
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        QVERIFY(janela.iniciar());
+        QVERIFY(msgs.mostradas.isEmpty());
+        QCOMPARE(janela.windowTitle(), QStringLiteral("TRELM GO (" TRELM_VERSAO ")"));
+        QCOMPARE(janela.textoStatus(3), QStringLiteral("2017"));
+        QCOMPARE(janela.textoStatus(5), QStringLiteral(TRELM_VERSAO));
+        QCOMPARE(dm->cliente().COD_MUNIC, QStringLiteral("0217"));
+        QVERIFY(dm->PCASP_OBJ);
+        QVERIFY(janela.botao(QStringLiteral("Sair"))->isEnabled());
+        if (qEnvironmentVariableIsSet("TRELM_CAPTURA"))
+            janela.grab().save(qEnvironmentVariable("TRELM_CAPTURA"));
+    }
+
+    void baseAusente()
+    {
+        AmbienteTeste amb;
+        QFile::remove(amb.baseSuite());
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        QVERIFY(!janela.iniciar());
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QVERIFY(msgs.mostradas[0].texto.startsWith(QStringLiteral("Erro ao Conectar!!!\rErro: ")));
+        QVERIFY(msgs.mostradas[0].texto.contains(QStringLiteral("VARN2017.FDB")));
+        QVERIFY(msgs.mostradas[0].simples);
+    }
+
+    void pcaspAusente()
+    {
+        AmbienteTeste amb(2017, false);
+        preencherCliente(amb);
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        QVERIFY(!janela.iniciar());
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QCOMPARE(msgs.mostradas[0].titulo, QStringLiteral("Erro na Base de Dados"));
+        QCOMPARE(msgs.mostradas[0].tipo, TipoMensagem::Erro);
+        QCOMPARE(msgs.mostradas[0].texto, QStringLiteral("Base de Dados do PCASP (TCE_PCASP.FDB) não encontrada na pasta "
+                                                         "TABDEF!!! O Sistema será finalizado."));
+    }
+
+    void perguntaDeSaida()
+    {
+        AmbienteTeste amb;
+        preencherCliente(amb);
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        janela.show();
+        msgs.respostas = {false, true};
+        janela.botao(QStringLiteral("Sair"))->click();
+        QCOMPARE(msgs.perguntas.size(), 1);
+        QCOMPARE(msgs.perguntas[0].texto, QStringLiteral("Deseja realmente finalizar o Módulo ZOR-GO?"));
+        QCOMPARE(msgs.perguntas[0].titulo, QStringLiteral("Atenção"));
+        QVERIFY(janela.isVisible());
+        janela.botao(QStringLiteral("Sair"))->click();
+        QVERIFY(!janela.isVisible());
+    }
+
+    void comandosSemJanelaDesabilitados()
+    {
+        AmbienteTeste amb;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        for (const char* texto : {"Configurações", "Complemento LRF", "Anexos", "Dívida Consolidada"})
+            QVERIFY2(!janela.botao(QString::fromUtf8(texto))->isEnabled(), texto);
+    }
+};
+
+QTEST_MAIN(TesteInicializacao)
+#include "tst_inicializacao.moc"
