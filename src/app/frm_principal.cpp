@@ -7,6 +7,8 @@
 #include "instalacao.h"
 #include "mensagem.h"
 #include "tdm.h"
+#include "tdmarqs.h"
+#include "frm_gera_mirva.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -37,7 +39,10 @@ QToolButton* novoComando(const QString& texto, QWidget* pai)
 
 } // namespace
 
-TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm(dm)
+TFrmPrincipalMIRVAGO::~TFrmPrincipalMIRVAGO() = default;
+
+TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
+    : QMainWindow(parent), m_dm(dm), m_arqs(std::make_unique<TDMArqs>())
 {
     setWindowTitle(QStringLiteral("TRELM GO"));
     resize(1100, 720);
@@ -128,7 +133,20 @@ bool TFrmPrincipalMIRVAGO::iniciar()
         return false;
     }
     setWindowTitle(GetBuildInfo(u"TRELM GO"));
+    m_arqs->setConexao(m_dm.Conexao);
+    m_arqs->setDM(&m_dm);
+    disponibilizar(QStringLiteral("Gerar TXT"), [this] { abrirGeracao(); });
     return true;
+}
+
+void TFrmPrincipalMIRVAGO::abrirGeracao()
+{
+    auto* dialogo = new TFrmGeraMirva(m_dm, *m_arqs);
+    connect(dialogo, &TFrmGeraMirva::execucao, this, [this](bool emAndamento) {
+        m_emExecucao = emAndamento;
+        setComandosHabilitados(!emAndamento);
+    });
+    abrirFilha(dialogo);
 }
 
 QToolButton* TFrmPrincipalMIRVAGO::botao(const QString& texto) const
@@ -175,6 +193,8 @@ void TFrmPrincipalMIRVAGO::abrirFilha(QWidget* janela)
 
 void TFrmPrincipalMIRVAGO::sair()
 {
+    if (m_emExecucao)
+        return;
     if (m_filha && m_filha->isVisible()) {
         m_filha->close();
         return;
@@ -189,6 +209,11 @@ void TFrmPrincipalMIRVAGO::closeEvent(QCloseEvent* e)
 {
     if (m_saidaConfirmada) {
         e->accept();
+        return;
+    }
+    // A run in progress is stopped with its "Cancelar", not by closing the module under it.
+    if (m_emExecucao) {
+        e->ignore();
         return;
     }
     // Closing the window by its frame asks the same question as "Sair".

@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
 class QToolButton;
 class TDM;
+class TDMArqs;
 
 // The module's main window: the "MIRVA" commands on the left, the child windows in the middle,
 // "Sair" at the top right and the status bar below.
@@ -17,6 +19,7 @@ class TFrmPrincipalMIRVAGO : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent = nullptr);
+    ~TFrmPrincipalMIRVAGO() override;
 
     // The first showing: connects, reads the client record, creates the chart-of-accounts
     // profile and sets the caption. On failure shows why and returns false: the program ends.
@@ -37,10 +40,13 @@ protected:
 
 private:
     void abrirFilha(QWidget* janela);
+    void abrirGeracao();
     void disponibilizar(const QString& texto, const std::function<void()>& acao);
     void rolarNomeTribunal();
 
     TDM& m_dm;
+    std::unique_ptr<TDMArqs> m_arqs;
+    bool m_emExecucao = false;
     QMdiArea* m_area = nullptr;
     QPointer<QMdiSubWindow> m_filha;
     QList<QToolButton*> m_comandos;

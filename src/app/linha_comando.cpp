@@ -2,15 +2,24 @@
 
 #include "demo.h"
 #include "erros.h"
+#include "excecoes.h"
+#include "inicializacao.h"
+#include "mensagem.h"
+#include "tdmarqs.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 const char* const kUso =
     "uso:\n"
     "  trelm-go [--ini ARQUIVO]                       abre a janela principal\n"
+    "  trelm-go gerar --tipo LOA|MENSAL|FOLHA [--mes MM] --entidade N --saida PASTA [--ini ARQUIVO] [--log ARQUIVO.csv]\n"
+    "                                                 gera os arquivos do MIRVA\n"
     "  trelm-go demo --pasta PASTA [--exercicio AAAA] [--escala N] [--substituir]\n"
     "                                                 cria o município de demonstração\n"
     "  trelm-go COMANDO --help                        explica um comando\n";
@@ -100,12 +109,179 @@ int comandoDemo(const QStringList& args)
     return Saida::Sucesso;
 }
 
+const char* const kUsoGerar =
+    "uso: trelm-go gerar --tipo LOA|MENSAL|FOLHA [--mes MM] --entidade N --saida PASTA [--ini ARQUIVO] [--log ARQUIVO.csv]\n"
+    "Gera os arquivos do MIRVA da entidade N em PASTA, como o botão \"Gerar TXT\":\n"
+    "  --tipo      LOA (PPA - LDO - LOA), MENSAL (balancetes) ou FOLHA\n"
+    "  --mes       o mês de referência, 01 a 12 (MENSAL e FOLHA)\n"
+    "  --entidade  o código da entidade (tabempresa.empresa)\n"
+    "  --saida     a pasta onde os arquivos são gravados\n"
+    "  --ini       o VARN.INI a usar (senão, o de junto do programa)\n"
+    "  --log       grava também o log de erros em CSV (UTF-8)\n"
+    "Mostra uma linha por arquivo fechado, a mensagem final e o log de erros.\n"
+    "Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado por uma verificação antes de gravar\n"
+    "qualquer arquivo; 3 terminado por uma falha; 64 uso errado.\n";
+
+// The run's messages on the terminal: notices on standard output, warnings and errors on
+// standard error.
+class MensageiroLinhaComando : public Mensageiro {
+public:
+    void mostrar(const Mensagem& m) override
+    {
+        QString texto = m.texto;
+        texto.replace(u'\r', u'\n');
+        imprimir(m.tipo == TipoMensagem::Informacao ? stdout : stderr, texto + u'\n');
+    }
+    bool perguntar(const Mensagem& m) override
+    {
+        mostrar(m);
+        return false;
+    }
+};
+
+// One line per file as it closes; a progress line while a file is written, on a terminal.
+class ObservadorLinhaComando : public ObservadorGeracao {
+public:
+    void arquivoAberto(const LinhaArquivo& l) override { m_atual = l.arquivo; }
+    void linhaGravada(int qtd) override { m_linhas = qtd; }
+    void arquivoFechado(const LinhaArquivo& l) override
+    {
+        limparProgresso();
+        imprimir(stdout, QStringLiteral("%1 %2 linhas %3 %4\n")
+                             .arg(l.arquivo, -12)
+                             .arg(l.linhas, 8)
+                             .arg(l.tamanho, 14)
+                             .arg(l.status.isEmpty() ? (l.imagem == 3 ? QStringLiteral("NENHUMA INFORMAÇÃO") : QStringLiteral("OK")) : l.status));
+    }
+    void arquivoIndisponivel(const QString& arquivo) override
+    {
+        imprimir(stdout, QStringLiteral("%1 não disponível nesta versão\n").arg(arquivo, -12));
+    }
+    void pulso() override
+    {
+        if (!m_terminal || m_atual.isEmpty())
+            return;
+        imprimir(stderr, QStringLiteral("\r%1 %2 linhas...").arg(m_atual).arg(m_linhas));
+        m_progressoVisivel = true;
+    }
+    void limparProgresso()
+    {
+        if (m_progressoVisivel)
+            imprimir(stderr, QStringLiteral("\r\x1b[K"));
+        m_progressoVisivel = false;
+    }
+
+private:
+    bool m_terminal = isatty(fileno(stderr));
+    bool m_progressoVisivel = false;
+    QString m_atual;
+    int m_linhas = 0;
+};
+
+QString campoCsv(QString texto)
+{
+    texto.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + texto + u'"';
+}
+
+bool gravarLogCsv(const std::vector<EntradaLog>& log, const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QString texto = QStringLiteral("erro,descricao,tipo,arquivo,linha,problema,solucao\r\n");
+    for (const EntradaLog& e : log)
+        texto += QStringList{campoCsv(e.erro), campoCsv(e.descricao), campoCsv(e.tipo), campoCsv(e.arquivo),
+                             QString::number(e.linha), campoCsv(e.problema), campoCsv(e.solucao)}
+                     .join(u',') +
+                 QStringLiteral("\r\n");
+    return f.write(texto.toUtf8()) >= 0;
+}
+
+int comandoGerar(const QStringList& args)
+{
+    const Argumentos a = Argumentos::ler(args,
+                                         {QStringLiteral("--tipo"), QStringLiteral("--mes"), QStringLiteral("--entidade"),
+                                          QStringLiteral("--saida"), QStringLiteral("--ini"), QStringLiteral("--log")},
+                                         {QStringLiteral("--help")});
+    if (a.tem(QStringLiteral("--help"))) {
+        imprimir(stdout, QString::fromUtf8(kUsoGerar));
+        return Saida::Sucesso;
+    }
+    if (!a.erros.isEmpty())
+        return usoErrado(a.erros.first(), kUsoGerar);
+    const QString tipo = a.valor(QStringLiteral("--tipo"));
+    if (tipo != u"LOA" && tipo != u"MENSAL" && tipo != u"FOLHA")
+        return usoErrado(QStringLiteral("--tipo deve ser LOA, MENSAL ou FOLHA"), kUsoGerar);
+    QString mes;
+    if (tipo != u"LOA") {
+        bool ok = false;
+        const int m = a.valor(QStringLiteral("--mes")).toInt(&ok);
+        if (!ok || m < 1 || m > 12)
+            return usoErrado(QStringLiteral("informe --mes de 01 a 12"), kUsoGerar);
+        mes = QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
+    }
+    bool ok = false;
+    const int entidade = a.valor(QStringLiteral("--entidade")).toInt(&ok);
+    if (!ok || entidade <= 0)
+        return usoErrado(QStringLiteral("informe --entidade com o código da entidade"), kUsoGerar);
+    const QString saida = a.valor(QStringLiteral("--saida"));
+    if (saida.trimmed().isEmpty())
+        return usoErrado(QStringLiteral("informe --saida"), kUsoGerar);
+
+    MensageiroLinhaComando mensagens;
+    definirMensageiro(&mensagens);
+    struct Restaurar {
+        ~Restaurar() { definirMensageiro(nullptr); }
+    } restaurar;
+    if (!QDir(saida).exists()) {
+        imprimir(stderr, QStringLiteral("Caminho selecionado não é válido!!!\n"));
+        return Saida::Recusado;
+    }
+
+    std::unique_ptr<TDM> dm;
+    try {
+        dm = criarDM(arquivoVarnIni(a.valor(QStringLiteral("--ini"))));
+        conectarBase(*dm);
+        criarPerfilPcasp(*dm);
+    } catch (const ErroTrelm& e) {
+        QString texto = e.texto();
+        imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
+        return Saida::Falha;
+    }
+
+    TDMArqs arqs(dm->Conexao);
+    arqs.setDM(dm.get());
+    ObservadorLinhaComando observador;
+    arqs.setObservador(&observador);
+    int status = Saida::Sucesso;
+    try {
+        const ResultadoGeracao r = arqs.Gera_arquivos(tipo, entidade, QDir(saida).absolutePath() + u'/', mes);
+        status = r == ResultadoGeracao::Recusado ? Saida::Recusado : arqs.ErrosGeral > 0 ? Saida::ComErros : Saida::Sucesso;
+    } catch (...) {
+        observador.limparProgresso();
+        AppException(std::current_exception());
+        status = Saida::Falha;
+    }
+    for (const EntradaLog& e : arqs.CdsLog)
+        imprimir(stdout, QStringLiteral("%1 [%2] %3%4: %5 | %6 | %7\n")
+                             .arg(e.erro, e.tipo, e.arquivo.isEmpty() ? QString() : e.arquivo + QStringLiteral(" linha "),
+                                  e.arquivo.isEmpty() ? QString() : QString::number(e.linha), e.descricao, e.problema, e.solucao));
+    if (a.tem(QStringLiteral("--log")) && !gravarLogCsv(arqs.CdsLog, a.valor(QStringLiteral("--log")))) {
+        imprimir(stderr, QStringLiteral("Não foi possível gravar o log em \"%1\".\n").arg(a.valor(QStringLiteral("--log"))));
+        status = std::max(status, int(Saida::Falha));
+    }
+    arqs.setObservador(nullptr);
+    return status;
+}
+
 using Comando = int (*)(const QStringList&);
 
 const QHash<QString, Comando>& comandos()
 {
     static const QHash<QString, Comando> c{
         {QStringLiteral("demo"), comandoDemo},
+        {QStringLiteral("gerar"), comandoGerar},
     };
     return c;
 }

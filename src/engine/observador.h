@@ -35,6 +35,8 @@ public:
     virtual void arquivoFechado(const LinhaArquivo& /*linha*/) {}
     virtual void arquivoIndisponivel(const QString& /*arquivo*/) {}
     virtual void entradaLog(const EntradaLog& /*entrada*/, const QString& /*textoContaErros*/) {}
+    // The pre-checks found problems: the log is what the user must read now.
+    virtual void mostrarLogErros() {}
     // Called about every 100 ms of work and at every file opened: the place to repaint and to
     // let a click on "Cancelar" through.
     virtual void pulso() {}

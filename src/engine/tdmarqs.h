@@ -12,6 +12,16 @@
 
 // The record writer of the court's files: the open output file, the counters of a run, the
 // field formatter, the validation log and the datasets the generators read.
+class TDM;
+struct ArquivoGeracao;
+
+// How a run ended, when it did not fail.
+enum class ResultadoGeracao {
+    Gerado,   // every generator ran; ErrosGeral tells whether with errors
+    Recusado, // a check stopped it before any file was written
+    Cancelado // the user cancelled it
+};
+
 class TDMArqs {
 public:
     explicit TDMArqs(QSqlDatabase conexao = {});
@@ -44,6 +54,16 @@ public:
     ConjuntoDados CdsSql6{QStringLiteral("CdsSql6")};
     std::vector<EntradaLog> CdsLog;
 
+    // The run: pre-checks, the chosen entity's checks, then every generator of the run type in
+    // order. `ug` is the entity code, `mes` the month item ("03 - MARÇO", or just "03"),
+    // `caminho` the output folder. Failures other than a check or a cancel are thrown.
+    ResultadoGeracao Gera_arquivos(const QString& tipo, int ug, const QString& caminho, const QString& mes);
+
+    // One file of the run: opens it, lets its generator write the records, closes it with its
+    // trailer.
+    void executarArquivo(const ArquivoGeracao& arquivo, const QString& nome, const QString& mes);
+
+    void setDM(TDM* dm) { m_dm = dm; }
     void setConexao(QSqlDatabase db) { m_db = std::move(db); }
     const QSqlDatabase& conexao() const { return m_db; }
     void setObservador(ObservadorGeracao* o) { m_obs = o ? o : &m_semObservador; }
@@ -84,7 +104,12 @@ private:
     void pulsar();
     QByteArray codificar(const QString& linha);
 
+    bool preVerificacoes();
+    bool verificarEntidade();
+    bool verificarNumeracaoContabil(const QString& mes);
+
     QSqlDatabase m_db;
+    TDM* m_dm = nullptr;
     ObservadorGeracao m_semObservador;
     ObservadorGeracao* m_obs = &m_semObservador;
     QFile m_arquivo;

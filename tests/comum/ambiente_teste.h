@@ -20,6 +20,9 @@ public:
     TDM& dm();
     // Runs a script on the suite database.
     void sql(const QString& script);
+    // Lets go of the databases, so that another process (the program itself) can open them: the
+    // embedded engine gives a database to one process at a time.
+    void liberar() { m_dm.reset(); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,187 @@
+#include "consulta.h"
+#include "erros.h"
+#include "mensagem.h"
+#include "ordem_geracao.h"
+#include "tdm.h"
+#include "tdmarqs.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace {
+
+const QString kConfigurar = QStringLiteral("Clique no botão Configurações e informe");
+
+} // namespace
+
+bool TDMArqs::preVerificacoes()
+{
+    // Entities with budget expenditure but without court code or court entity type.
+    ConjuntoDados cds(QStringLiteral("CdsAux"));
+    Abrir(cds, QStringLiteral(R"(
+        select e.empresa, e.nome, e.codaudesp, e.tipo
+          from tabempresa e
+         where exists (select 1 from desdis d where d.empresa = e.empresa and d.extra = 'N')
+           and (e.codaudesp is null or e.tipo is null)
+         order by e.empresa)"));
+    for (const Linha l : cds) {
+        const QString entidade = l["empresa"].texto() + u'-' + l["nome"].texto();
+        if (l["codaudesp"].isNull())
+            Log(QStringLiteral("I.0001"), QStringLiteral("Código do ZOR Inválido"), QStringLiteral("I"), {},
+                QStringLiteral("Código do ZOR não informado para a Unidade Gestora ") + entidade, kConfigurar, 0);
+    }
+    for (const Linha l : cds) {
+        if (l["tipo"].isNull())
+            Log(QStringLiteral("I.0002"), QStringLiteral("Tipo do Orgão Inválido"), QStringLiteral("I"), {},
+                QStringLiteral("Tipo do Orgão (tabela ZOR) não informado para a Unidade Gestora ") + l["empresa"].texto() +
+                    u'-' + l["nome"].texto(),
+                kConfigurar, 0);
+    }
+
+    // Executing units without court code, used by budget expenditure of a unit that has no
+    // action in the multi-year plan, or by an action of the plan.
+    Abrir(cds, QStringLiteral(R"(
+        select u.codlo, u.nome
+          from tabunidade u
+         where u.codaudesp is null
+           and (exists (select 1
+                          from desdis d
+                          join tabunidade ud on ud.codlo = d.codlo
+                         where d.extra = 'N'
+                           and ud.poder = u.poder and ud.orgao = u.orgao and ud.unidade = u.unidade
+                           and not exists (select 1 from ppa_acoes a
+                                            where a.poder = ud.poder and a.orgao = ud.orgao
+                                              and a.unidade = ud.unidade))
+                or exists (select 1 from ppa_acoes a
+                            where a.poder = u.poder and a.orgao = u.orgao and a.unidade = u.unidade))
+         order by u.codlo)"));
+    for (const Linha l : cds)
+        Log(QStringLiteral("I.0003"), QStringLiteral("Código do ZOR Inválido"), QStringLiteral("I"), {},
+            QStringLiteral("Código do ZOR não informado para a Unidade Executora ") + l["codlo"].texto() + u'-' +
+                l["nome"].texto(),
+            kConfigurar, 0);
+
+    Abrir(cds, QStringLiteral("select first 1 1 from recorc_deducoes where cod_tce is null or cod_tce = ''"));
+    if (!cds.vazio())
+        Log(QStringLiteral("I.0004"), QStringLiteral("Deduções do Fundeb"), QStringLiteral("I"), {},
+            QStringLiteral("Existem Códigos de Receita do Fundeb a Correlacionar"), kConfigurar, 0);
+
+    if (CdsLog.empty())
+        return true;
+    uniMENSAGEM(QStringLiteral("Existem inconsistências a serem corrigidas!!!"), TipoMensagem::Aviso);
+    m_obs->mostrarLogErros();
+    return false;
+}
+
+bool TDMArqs::verificarEntidade()
+{
+    ConjuntoDados cds(QStringLiteral("CdsAux"));
+    Abrir(cds, QStringLiteral("select codaudesp, tipo from tabempresa where empresa = ?"), {Entidade.toInt()});
+    EntidadeTCE = cds.vazio() ? QString() : cds[0]["codaudesp"].texto();
+    const QString tipo = cds.vazio() ? QString() : cds[0]["tipo"].texto();
+    DtGeracao = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+    const QString configurar = QStringLiteral("\rClique no botão Configurações e informe!!!");
+    if (EntidadeTCE.trimmed().isEmpty()) {
+        uniMENSAGEM(QStringLiteral("Código do ZOR para a Unidade Gestora não informado!!!") + configurar, TipoMensagem::Aviso);
+        return false;
+    }
+    if (tipo.trimmed().isEmpty()) {
+        uniMENSAGEM(QStringLiteral("Tipo da Unidade Gestora não informado!!!") + configurar, TipoMensagem::Aviso);
+        return false;
+    }
+    const TDM::Cliente& cliente = m_dm->abrirCliente();
+    if (cliente.COD_MUNIC.trimmed().isEmpty()) {
+        uniMENSAGEM(QStringLiteral("Código do Município não informado!!!") + configurar, TipoMensagem::Aviso);
+        return false;
+    }
+    CodMun = cliente.COD_MUNIC;
+    return true;
+}
+
+bool TDMArqs::verificarNumeracaoContabil(const QString& mes)
+{
+    // The month of the date only: the database holds one exercise.
+    ConjuntoDados cds(QStringLiteral("CdsAux"));
+    Abrir(cds, QStringLiteral("select first 1 1 from condia_tce where ug in (%1) and extract(month from datae) = ? "
+                              "and seq_sagres is null")
+                   .arg(TodasEntidades),
+          {mes.toInt()});
+    if (cds.vazio())
+        return true;
+    uniMENSAGEM(QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\r"
+                               "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!"),
+                TipoMensagem::Aviso);
+    return false;
+}
+
+void TDMArqs::executarArquivo(const ArquivoGeracao& a, const QString& nome, const QString& mes)
+{
+    LarguraTrailer = a.larguraTrailer;
+    Criar_Arquivo(nome);
+    a.gerador(*this, mes);
+    Fechar_Arquivo();
+}
+
+ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QString& caminho, const QString& mesItem)
+{
+    if (!m_dm)
+        throw ErroTrelm(QStringLiteral("A geração precisa da conexão principal."));
+    const QString mes = mesItem.left(2);
+    const bool comMes = tipo != u"LOA";
+    if (comMes) {
+        bool ok = false;
+        const int m = mes.toInt(&ok);
+        if (!ok || mes.size() != 2 || m < 1 || m > 12)
+            throw ErroTrelm(QStringLiteral("Mês de referência inválido: \"%1\".").arg(mesItem));
+    }
+    const QList<ArquivoGeracao> arquivos = ordemGeracao(tipo);
+    if (arquivos.isEmpty())
+        throw ErroTrelm(QStringLiteral("Tipo de geração inválido: \"%1\".").arg(tipo));
+
+    iniciarExecucao();
+    // The entity reaches every generator's SQL as this text: an integer, checked as such.
+    TodasEntidades = QString::number(ug);
+    Entidade = TodasEntidades;
+    TipoArq = tipo;
+    PathTXT = caminho.endsWith(u'/') || caminho.endsWith(u'\\') ? caminho : caminho + u'/';
+    if (m_dm->cliente().MEXER.isEmpty())
+        m_dm->abrirCliente();
+
+    try {
+        if (!preVerificacoes() || !verificarEntidade())
+            return ResultadoGeracao::Recusado;
+        Seq = 1;
+        QtdLinha = 0;
+        QtdErros = 0;
+        ErrosGeral = 0;
+        if (tipo == u"MENSAL" && !verificarNumeracaoContabil(mes))
+            return ResultadoGeracao::Recusado;
+
+        Exerc = m_dm->cliente().MEXER;
+        if (Exerc.size() != 4 || !std::all_of(Exerc.cbegin(), Exerc.cend(), [](QChar c) { return c.isDigit(); }))
+            throw ErroTrelm(QStringLiteral("O exercício do cadastro do cliente (\"%1\") não tem quatro dígitos.").arg(Exerc));
+
+        m_obs->inicioGeracao(static_cast<int>(arquivos.size()));
+        for (const ArquivoGeracao& a : arquivos) {
+            const QString nome = a.nome(comMes ? mes : QString(), Exerc);
+            if (!a.gerador) {
+                verificarCancelamento();
+                m_obs->arquivoIndisponivel(nome);
+                continue;
+            }
+            executarArquivo(a, nome, mes);
+        }
+    } catch (const CancelamentoSilencioso&) {
+        descartarArquivoAberto();
+        return ResultadoGeracao::Cancelado;
+    } catch (...) {
+        descartarArquivoAberto();
+        throw;
+    }
+
+    if (ErrosGeral > 0)
+        uniMENSAGEM(QStringLiteral("Arquivos gerados com Erro!!!"), TipoMensagem::Erro);
+    else
+        uniMENSAGEM(QStringLiteral("Arquivos gerados com Sucesso!!!"), TipoMensagem::Informacao);
+    return ResultadoGeracao::Gerado;
+}

@@ -1,0 +1,63 @@
+#include "gerador_teste.h"
+
+#include "ordem_geracao.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTest>
+
+namespace {
+
+struct Observador : ObservadorGeracao {
+    LinhaArquivo fechado;
+    void arquivoFechado(const LinhaArquivo& l) override { fechado = l; }
+};
+
+} // namespace
+
+QStringList ArquivoGerado::codigosLog() const
+{
+    QStringList c;
+    for (const EntradaLog& e : log)
+        c << e.erro;
+    return c;
+}
+
+ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QString& codigo, const QString& mes,
+                           int entidade)
+{
+    QTemporaryDir saida;
+    TDM& dm = amb.dm();
+    TDMArqs arqs(dm.Conexao);
+    arqs.setDM(&dm);
+    Observador obs;
+    arqs.setObservador(&obs);
+    arqs.iniciarExecucao();
+    arqs.TipoArq = tipoArq;
+    arqs.Entidade = arqs.TodasEntidades = QString::number(entidade);
+    arqs.PathTXT = saida.path() + u'/';
+    arqs.Exerc = dm.abrirCliente().MEXER;
+    arqs.CodMun = dm.cliente().COD_MUNIC;
+    ConjuntoDados e;
+    e.abrir(dm.Conexao, QStringLiteral("select codaudesp from tabempresa where empresa = ?"), {entidade});
+    arqs.EntidadeTCE = e.vazio() ? QString() : e[0][0].texto();
+
+    ArquivoGerado r;
+    for (const ArquivoGeracao& a : ordemGeracao(tipoArq)) {
+        if (QString::fromLatin1(a.codigo) != codigo)
+            continue;
+        if (!a.gerador)
+            QTest::qFail("o arquivo não tem gerador", __FILE__, __LINE__);
+        r.nome = a.nome(mes, arqs.Exerc);
+        arqs.executarArquivo(a, r.nome, mes);
+    }
+    QFile f(arqs.PathTXT + r.nome);
+    if (f.open(QIODevice::ReadOnly))
+        r.bytes = f.readAll();
+    for (const QByteArray& l : r.bytes.split('\n'))
+        if (!l.isEmpty())
+            r.linhas << QStringDecoder("windows-1252").decode(l.endsWith('\r') ? l.chopped(1) : l);
+    r.log = arqs.CdsLog;
+    r.linhaProgresso = obs.fechado;
+    return r;
+}

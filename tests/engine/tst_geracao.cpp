@@ -1,0 +1,252 @@
+#include "ambiente_teste.h"
+#include "mensagens_capturadas.h"
+#include "ordem_geracao.h"
+#include "tdmarqs.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A small municipality that passes every check: two entities with court codes and types, a
+// unit with court code, budget expenditure.
+const char* const kBase = R"(
+    insert into cadcli (mexer, cod_munic, est, pcasp) values ('2017', '0217', 'GO', 'S');
+    insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'PREFEITURA', 1, '01');
+    insert into tabempresa (empresa, nome, tipo, codaudesp) values (2, 'CAMARA', 2, '02');
+    insert into tabunidade (codlo, poder, orgao, unidade, nome, codaudesp) values (1, '02', '01', '001', 'GABINETE', '01');
+    insert into desdis (ficha, empresa, codlo, extra) values (1, 1, 1, 'N');
+)";
+
+struct Observador : ObservadorGeracao {
+    QString contaErros;
+    bool logMostrado = false;
+    QStringList indisponiveis;
+    void entradaLog(const EntradaLog&, const QString& t) override { contaErros = t; }
+    void mostrarLogErros() override { logMostrado = true; }
+    void arquivoIndisponivel(const QString& a) override { indisponiveis << a; }
+};
+
+struct Execucao {
+    ResultadoGeracao resultado;
+    std::vector<EntradaLog> log;
+    QStringList mensagens;
+    Observador obs;
+    QStringList arquivosGravados;
+};
+
+Execucao executar(AmbienteTeste& amb, const QString& tipo, int entidade, const QString& mes)
+{
+    QTemporaryDir saida;
+    MensagensCapturadas msgs;
+    Execucao e;
+    TDMArqs arqs(amb.dm().Conexao);
+    arqs.setDM(&amb.dm());
+    arqs.setObservador(&e.obs);
+    e.resultado = arqs.Gera_arquivos(tipo, entidade, saida.path(), mes);
+    e.log = arqs.CdsLog;
+    e.mensagens = msgs.textos();
+    e.arquivosGravados = QDir(saida.path()).entryList(QDir::Files);
+    return e;
+}
+
+QStringList codigos(const std::vector<EntradaLog>& log)
+{
+    QStringList c;
+    for (const EntradaLog& e : log)
+        c << e.erro;
+    return c;
+}
+
+} // namespace
+
+class TesteGeracao : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ordemDosArquivos()
+    {
+        QCOMPARE(ordemGeracao(QStringLiteral("MENSAL")).size(), 40);
+        QCOMPARE(ordemGeracao(QStringLiteral("LOA")).size(), 11);
+        QCOMPARE(ordemGeracao(QStringLiteral("FOLHA")).size(), 1);
+        const auto mensal = ordemGeracao(QStringLiteral("MENSAL"));
+        QCOMPARE(mensal[0].nome(QStringLiteral("03"), QStringLiteral("2017")), QStringLiteral("IDE.TXT"));
+        QCOMPARE(mensal[1].nome(QStringLiteral("03"), QStringLiteral("2017")), QStringLiteral("ORGAO.TXT"));
+        QCOMPARE(mensal[4].nome(QStringLiteral("03"), QStringLiteral("2017")), QStringLiteral("REC0317.txt"));
+        QCOMPARE(mensal[31].nome(QStringLiteral("12"), QStringLiteral("2018")), QStringLiteral("LNC1218.txt"));
+        QCOMPARE(mensal[31].larguraTrailer, 1034);
+        QCOMPARE(ordemGeracao(QStringLiteral("LOA"))[2].nome({}, QStringLiteral("2017")), QStringLiteral("UOC17.txt"));
+        QCOMPARE(ordemGeracao(QStringLiteral("FOLHA"))[0].nome(QStringLiteral("01"), QStringLiteral("2017")),
+                 QStringLiteral("EFP0117.txt"));
+        for (int i = 0; i < mensal.size(); ++i)
+            QCOMPARE(mensal[i].ordem, i + 1);
+    }
+
+    void entidadeSemCodigoComDespesaBloqueiaTudo()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral("insert into tabempresa (empresa, nome, tipo) values (7, 'FUNDO SEM CODIGO', 4);"
+                               "insert into desdis (ficha, empresa, codlo, extra) values (2, 7, 1, 'N');"));
+        // Whatever entity is chosen.
+        for (int entidade : {1, 2}) {
+            const Execucao e = executar(amb, QStringLiteral("MENSAL"), entidade, QStringLiteral("03 - MARÇO"));
+            QCOMPARE(e.resultado, ResultadoGeracao::Recusado);
+            QCOMPARE(codigos(e.log), QStringList{QStringLiteral("I.0001")});
+            QCOMPARE(e.log[0].problema, QStringLiteral("Código do ZOR não informado para a Unidade Gestora 7-FUNDO SEM CODIGO"));
+            QCOMPARE(e.log[0].descricao, QStringLiteral("Código do ZOR Inválido"));
+            QCOMPARE(e.log[0].solucao, QStringLiteral("Clique no botão Configurações e informe"));
+            QCOMPARE(e.log[0].tipo, QStringLiteral("I"));
+            QCOMPARE(e.log[0].arquivo, QString());
+            QCOMPARE(e.log[0].linha, 0);
+            QCOMPARE(e.mensagens, QStringList{QStringLiteral("Existem inconsistências a serem corrigidas!!!")});
+            QCOMPARE(e.obs.contaErros, QStringLiteral("1 Erro Encontrado."));
+            QVERIFY(e.obs.logMostrado);
+            QVERIFY(e.arquivosGravados.isEmpty());
+        }
+    }
+
+    void entidadeSemCodigoSemDespesaNaoBloqueia()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral("insert into tabempresa (empresa, nome, tipo) values (7, 'SEM MOVIMENTO', 4);"
+                               "insert into desdis (ficha, empresa, codlo, extra) values (2, 7, 1, 'S');"));
+        const Execucao e = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03"));
+        QCOMPARE(e.resultado, ResultadoGeracao::Gerado);
+        QVERIFY(e.log.empty());
+    }
+
+    void demaisPreVerificacoes()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral(R"(
+            insert into tabempresa (empresa, nome, codaudesp) values (8, 'SEM TIPO', '08');
+            insert into desdis (ficha, empresa, codlo, extra) values (3, 8, 1, 'N');
+            insert into tabunidade (codlo, poder, orgao, unidade, nome) values (20, '02', '09', '001', 'SEM CODIGO COM DESPESA');
+            insert into desdis (ficha, empresa, codlo, extra) values (4, 1, 20, 'N');
+            insert into tabunidade (codlo, poder, orgao, unidade, nome) values (21, '02', '10', '001', 'SEM CODIGO COM ACAO');
+            insert into ppa_acoes (id, empresa, poder, orgao, unidade) values (1, 1, '02', '10', '001');
+            insert into tabunidade (codlo, poder, orgao, unidade, nome) values (22, '02', '11', '001', 'SEM CODIGO DESPESA COM ACAO');
+            insert into desdis (ficha, empresa, codlo, extra) values (5, 1, 22, 'N');
+            insert into tabunidade (codlo, poder, orgao, unidade, nome, codaudesp) values (23, '02', '11', '001', 'MESMA UNIDADE', '09');
+            insert into ppa_acoes (id, empresa, poder, orgao, unidade) values (2, 1, '02', '11', '001');
+            insert into recorc_deducoes (id, codre, cod_tce) values (1, '9511', '');
+            insert into recorc_deducoes (id, codre, cod_tce) values (2, '9512', null);
+        )"));
+        const Execucao e = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03"));
+        QCOMPARE(e.resultado, ResultadoGeracao::Recusado);
+        // Unit 22 has an action of the plan through its twin 23: it counts only as a plan unit.
+        QCOMPARE(codigos(e.log), (QStringList{"I.0002", "I.0003", "I.0003", "I.0003", "I.0004"}));
+        QCOMPARE(e.log[0].problema, QStringLiteral("Tipo do Orgão (tabela ZOR) não informado para a Unidade Gestora 8-SEM TIPO"));
+        QCOMPARE(e.log[0].descricao, QStringLiteral("Tipo do Orgão Inválido"));
+        QCOMPARE(e.log[1].problema, QStringLiteral("Código do ZOR não informado para a Unidade Executora 20-SEM CODIGO COM DESPESA"));
+        QCOMPARE(e.log[2].problema, QStringLiteral("Código do ZOR não informado para a Unidade Executora 21-SEM CODIGO COM ACAO"));
+        QCOMPARE(e.log[3].problema,
+                 QStringLiteral("Código do ZOR não informado para a Unidade Executora 22-SEM CODIGO DESPESA COM ACAO"));
+        QCOMPARE(e.log[4].problema, QStringLiteral("Existem Códigos de Receita do Fundeb a Correlacionar"));
+        QCOMPARE(e.log[4].descricao, QStringLiteral("Deduções do Fundeb"));
+        QCOMPARE(e.obs.contaErros, QStringLiteral("5 Erros Encontrados."));
+    }
+
+    void verificacoesDaEntidade_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("código do ZOR") << "update tabempresa set codaudesp = '  ' where empresa = 2;"
+                                       << "Código do ZOR para a Unidade Gestora não informado!!!\r"
+                                          "Clique no botão Configurações e informe!!!";
+        QTest::newRow("tipo") << "update tabempresa set tipo = null where empresa = 2;"
+                              << "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!";
+        QTest::newRow("município") << "update cadcli set cod_munic = ' ';"
+                                   << "Código do Município não informado!!!\rClique no botão Configurações e informe!!!";
+    }
+    void verificacoesDaEntidade()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QString, mensagem);
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(ajuste);
+        // Entity 2 has no budget expenditure, so the pre-checks pass.
+        const Execucao e = executar(amb, QStringLiteral("MENSAL"), 2, QStringLiteral("03"));
+        QCOMPARE(e.resultado, ResultadoGeracao::Recusado);
+        QCOMPARE(e.mensagens, QStringList{mensagem});
+        QVERIFY(e.log.empty());
+        QVERIFY(e.arquivosGravados.isEmpty());
+        QVERIFY(e.obs.indisponiveis.isEmpty());
+    }
+
+    void numeroDeControleDoMes()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral("insert into condia_tce (id, ug, datae, ie) values (1, 1, '2017-03-10', 1);"
+                               "insert into condia_tce (id, ug, datae, ie, seq_sagres) values (2, 1, '2017-04-10', 1, 5);"
+                               "insert into condia_tce (id, ug, datae, ie) values (3, 2, '2017-04-10', 1);"));
+        const Execucao marco = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03 - MARÇO"));
+        QCOMPARE(marco.resultado, ResultadoGeracao::Recusado);
+        QCOMPARE(marco.mensagens, QStringList{QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\r"
+                                                            "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!")});
+        const Execucao abril = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("04"));
+        QCOMPARE(abril.resultado, ResultadoGeracao::Gerado);
+        // The payroll run does not look at the journal.
+        QCOMPARE(executar(amb, QStringLiteral("FOLHA"), 1, QStringLiteral("03")).resultado, ResultadoGeracao::Gerado);
+    }
+
+    void linhaDeComando()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral("insert into tabempresa (empresa, nome, tipo) values (7, 'FUNDO SEM CODIGO', 4);"
+                               "insert into desdis (ficha, empresa, codlo, extra) values (2, 7, 1, 'N');"));
+        amb.liberar();
+        QTemporaryDir saida;
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/trelm-go");
+        auto rodar = [&](const QStringList& args, QString* out = nullptr, QString* err = nullptr) {
+            QProcess p;
+            p.start(programa, args);
+            p.waitForFinished(60000);
+            if (out)
+                *out = QString::fromUtf8(p.readAllStandardOutput());
+            if (err)
+                *err = QString::fromUtf8(p.readAllStandardError());
+            return p.exitCode();
+        };
+        QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("X")}), 64);
+        QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--entidade"),
+                        QStringLiteral("1"), QStringLiteral("--saida"), saida.path()}),
+                 64); // no month
+        QString out, err;
+        QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--help")}, &out), 0);
+        QVERIFY(out.contains(QStringLiteral("--entidade")));
+
+        const QString csv = saida.filePath(QStringLiteral("log.csv"));
+        const QStringList base{QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
+                               QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
+                               saida.path(), QStringLiteral("--ini"), amb.arquivoIni()};
+        QCOMPARE(rodar(base + QStringList{QStringLiteral("--log"), csv}, &out, &err), 2);
+        QVERIFY(err.contains(QStringLiteral("Existem inconsistências a serem corrigidas!!!")));
+        QVERIFY(out.contains(QStringLiteral("I.0001")));
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.csv")});
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.value(0), QStringLiteral("erro,descricao,tipo,arquivo,linha,problema,solucao"));
+        QCOMPARE(linhas.value(1), QStringLiteral("\"I.0001\",\"Código do ZOR Inválido\",\"I\",\"\",0,\"Código do ZOR não informado "
+                                                 "para a Unidade Gestora 7-FUNDO SEM CODIGO\",\"Clique no botão Configurações e informe\""));
+
+        // A missing database ends the run before anything: a failure.
+        QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
+                        QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
+                        saida.path(), QStringLiteral("--ini"), saida.filePath(QStringLiteral("nada.ini"))},
+                       &out, &err),
+                 3);
+        QVERIFY(err.startsWith(QStringLiteral("Erro ao Conectar!!!\nErro: ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteGeracao)
+#include "tst_geracao.moc"
