@@ -349,7 +349,7 @@ void TFrmGeraMirva::imprimir()
     const RelatorioErros relatorio(m_arqs.CdsLog, comboEntidade->currentText(),
                                    ComboMes->isEnabled() ? ComboMes->currentText() : QString(), instalacao().fornecedor.nome);
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
+    RelatorioErros::configurarPagina(impressora);
     QPrintPreviewDialog previa(&impressora, this);
     previa.setWindowTitle(RelatorioErros::titulo().trimmed());
     connect(&previa, &QPrintPreviewDialog::paintRequested, this, [&relatorio](QPrinter* p) { relatorio.imprimir(*p); });

@@ -127,11 +127,17 @@ void RelatorioErros::imprimir(QPagedPaintDevice& dispositivo) const
     }
 }
 
+void RelatorioErros::configurarPagina(QPagedPaintDevice& dispositivo)
+{
+    dispositivo.setPageSize(QPageSize(QPageSize::A4));
+    dispositivo.setPageOrientation(QPageLayout::Portrait);
+    dispositivo.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
 void RelatorioErros::salvarPdf(const QString& arquivo) const
 {
     QPdfWriter pdf(arquivo);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    configurarPagina(pdf);
     pdf.setTitle(titulo().trimmed());
     imprimir(pdf);
 }

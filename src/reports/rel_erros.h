@@ -26,6 +26,8 @@ public:
     // Lays out and paints every page on `dispositivo` (a printer or a PDF writer).
     void imprimir(QPagedPaintDevice& dispositivo) const;
     std::vector<Banda> bandas(QPagedPaintDevice& dispositivo) const;
+    // A4 with the report's margins, for the printer, the preview and the PDF alike.
+    static void configurarPagina(QPagedPaintDevice& dispositivo);
     // Headless: writes the report as a PDF file.
     void salvarPdf(const QString& arquivo) const;
 

@@ -1,0 +1,210 @@
+// teste: janelas
+#include "ambiente_teste.h"
+#include "frm_gera_mirva.h"
+#include "mensagens_capturadas.h"
+#include "rel_erros.h"
+#include "tdmarqs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QFile>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const char* const kBase = R"(
+    insert into cadcli (mexer, cod_munic, est, pcasp) values ('2017', '0217', 'GO', 'S');
+    insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'Prefeitura', 1, '01');
+    insert into tabempresa (empresa, nome, tipo, codaudesp) values (12345, 'Consórcio', 7, '07');
+    insert into tabempresa (empresa, nome, tipo, codaudesp, incorporado) values (3, 'Incorporada', 5, '05', 'S');
+)";
+
+} // namespace
+
+class TesteFrmGeraMirva : public QObject {
+    Q_OBJECT
+
+    AmbienteTeste* amb = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        amb = new AmbienteTeste;
+        amb->sql(QString::fromUtf8(kBase));
+    }
+    void cleanupTestCase() { delete amb; }
+
+    void listaDeEntidades()
+    {
+        TDMArqs arqs(amb->dm().Conexao);
+        TFrmGeraMirva dlg(amb->dm(), arqs);
+        QCOMPARE(dlg.comboEntidade->count(), 2);
+        QCOMPARE(dlg.comboEntidade->itemText(0), QStringLiteral("12345-CONSÓRCIO"));
+        QCOMPARE(dlg.comboEntidade->itemText(1), QStringLiteral("0001-PREFEITURA"));
+        // The code is the item's own, not read back from its text.
+        QCOMPARE(dlg.comboEntidade->itemData(0).toInt(), 12345);
+        QCOMPARE(dlg.comboEntidade->currentIndex(), -1);
+    }
+
+    void verificacoesDoConfirmar()
+    {
+        TDMArqs arqs(amb->dm().Conexao);
+        arqs.setDM(&amb->dm());
+        TFrmGeraMirva dlg(amb->dm(), arqs);
+        dlg.show();
+        MensagensCapturadas msgs;
+        auto confirmar = [&] {
+            msgs.mostradas.clear();
+            dlg.BtnOk->click();
+            return msgs.textos();
+        };
+        QCOMPARE(confirmar(), QStringList{QStringLiteral("Informe o \"Tipo de Geração\"!!!")});
+        QCOMPARE(dlg.focusWidget(), dlg.ComboTipo);
+        QVERIFY(!dlg.ComboMes->isEnabled());
+        dlg.ComboTipo->setCurrentIndex(1);
+        QVERIFY(dlg.ComboMes->isEnabled());
+        QCOMPARE(confirmar(), QStringList{QStringLiteral("Informe o \"Mês de Referência\"!!!")});
+        QCOMPARE(dlg.focusWidget(), dlg.ComboMes);
+        dlg.ComboMes->setCurrentIndex(2);
+        QCOMPARE(confirmar(), QStringList{QStringLiteral("Informe a Entidade!!!")});
+        QCOMPARE(dlg.focusWidget(), dlg.comboEntidade);
+        dlg.comboEntidade->setCurrentIndex(1);
+        dlg.EdCaminho->setText(QStringLiteral("   "));
+        QCOMPARE(confirmar(), QStringList{QStringLiteral("Informe o caminho de Geração dos Arquivos!!!")});
+        QCOMPARE(dlg.focusWidget(), dlg.EdCaminho);
+        dlg.EdCaminho->setText(QStringLiteral("/nao/existe"));
+        QCOMPARE(confirmar(), QStringList{QStringLiteral("Caminho selecionado não é válido!!!")});
+        QVERIFY(msgs.mostradas.value(0).simples);
+
+        // A folder typed without its final separator gets one.
+        QTemporaryDir saida;
+        dlg.EdCaminho->setText(saida.path());
+        const QStringList fim = confirmar();
+        QCOMPARE(arqs.PathTXT, saida.path() + u'/');
+        QCOMPARE(fim, QStringList{QStringLiteral("Arquivos gerados com Sucesso!!!")});
+        QVERIFY(dlg.BtnOk->isEnabled());
+        QVERIFY(!dlg.BtnCancel->isEnabled());
+        QCOMPARE(dlg.lstArqs->topLevelItemCount(), 40);
+        QCOMPARE(dlg.ProgTotal->value(), 40);
+
+        // The folder is remembered for the next time.
+        TFrmGeraMirva outro(amb->dm(), arqs);
+        QCOMPARE(outro.EdCaminho->text(), saida.path());
+    }
+
+    void mesDesabilitadoParaOrcamento()
+    {
+        TDMArqs arqs(amb->dm().Conexao);
+        TFrmGeraMirva dlg(amb->dm(), arqs);
+        dlg.ComboTipo->setCurrentIndex(2);
+        QVERIFY(dlg.ComboMes->isEnabled());
+        dlg.ComboTipo->setCurrentIndex(0);
+        QVERIFY(!dlg.ComboMes->isEnabled());
+    }
+
+    void escFechaODialogoParado()
+    {
+        TDMArqs arqs(amb->dm().Conexao);
+        TFrmGeraMirva dlg(amb->dm(), arqs);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void falhaRestauraOsControles()
+    {
+        AmbienteTeste quebrado;
+        quebrado.sql(QString::fromUtf8(kBase));
+        quebrado.sql(QStringLiteral("drop table recorc_deducoes;"));
+        TDMArqs arqs(quebrado.dm().Conexao);
+        arqs.setDM(&quebrado.dm());
+        TFrmGeraMirva dlg(quebrado.dm(), arqs);
+        QTemporaryDir saida;
+        dlg.ComboTipo->setCurrentIndex(1);
+        dlg.ComboMes->setCurrentIndex(0);
+        dlg.comboEntidade->setCurrentIndex(1);
+        dlg.EdCaminho->setText(saida.path());
+        MensagensCapturadas msgs;
+        QList<bool> estados;
+        connect(&dlg, &TFrmGeraMirva::execucao, this, [&](bool b) { estados << b; });
+        dlg.BtnOk->click();
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QVERIFY(msgs.mostradas[0].texto.contains(QStringLiteral("RECORC_DEDUCOES")));
+        QCOMPARE(estados, (QList<bool>{true, false}));
+        QVERIFY(dlg.BtnOk->isEnabled());
+        QVERIFY(dlg.BtnSair->isEnabled());
+        QVERIFY(dlg.ComboMes->isEnabled());
+        QVERIFY(!dlg.BtnCancel->isEnabled());
+        QVERIFY(!dlg.emExecucao());
+    }
+
+    void preVerificacaoMostraOLog()
+    {
+        AmbienteTeste outro;
+        outro.sql(QString::fromUtf8(kBase));
+        outro.sql(QStringLiteral("insert into tabempresa (empresa, nome, tipo) values (9, 'SEM CODIGO', 4);"
+                                 "insert into desdis (ficha, empresa, extra) values (1, 9, 'N');"));
+        TDMArqs arqs(outro.dm().Conexao);
+        arqs.setDM(&outro.dm());
+        TFrmGeraMirva dlg(outro.dm(), arqs);
+        QTemporaryDir saida;
+        dlg.ComboTipo->setCurrentIndex(0);
+        dlg.comboEntidade->setCurrentIndex(1);
+        dlg.EdCaminho->setText(saida.path());
+        MensagensCapturadas msgs;
+        dlg.BtnOk->click();
+        QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Existem inconsistências a serem corrigidas!!!")});
+        QCOMPARE(dlg.Abas->currentIndex(), 1);
+        QCOMPARE(dlg.LabContaErros->text(), QStringLiteral("1 Erro Encontrado."));
+        QCOMPARE(dlg.GridLog->model()->rowCount(), 1);
+        QCOMPARE(dlg.GridLog->currentIndex().row(), 0);
+        QVERIFY(dlg.MemoProblema->toPlainText().contains(QStringLiteral("9-SEM CODIGO")));
+        QCOMPARE(dlg.MemoSolucao->toPlainText(), QStringLiteral("Clique no botão Configurações e informe"));
+    }
+
+    void relatorioDeErros()
+    {
+        std::vector<EntradaLog> log;
+        for (int i = 0; i < 120; ++i)
+            log.push_back({QStringLiteral("M.EMP.%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("Descrição %1 ").arg(i).repeated(i % 7 + 1),
+                           QStringLiteral("E"), QStringLiteral("EMP0317.txt"), i, QStringLiteral("p"),
+                           QStringLiteral("Solução número %1 ").arg(i).repeated(i % 5 + 1)});
+        QTemporaryDir dir;
+        const RelatorioErros rel(log, QStringLiteral("0001-PREFEITURA"), QStringLiteral("03 - MARÇO"), QStringLiteral("FORNECEDOR"));
+        QPdfWriter pdf(dir.filePath(QStringLiteral("medida.pdf")));
+        RelatorioErros::configurarPagina(pdf);
+        const auto bandas = rel.bandas(pdf);
+        QCOMPARE(int(bandas.size()), 120);
+        QCOMPARE(bandas.front().pagina, 0);
+        QVERIFY(bandas.back().pagina >= 2);
+        for (size_t i = 1; i < bandas.size(); ++i) {
+            QCOMPARE(bandas[i].entrada, int(i));
+            QVERIFY(bandas[i].pagina == bandas[i - 1].pagina || bandas[i].pagina == bandas[i - 1].pagina + 1);
+        }
+        // A wrapped description takes more room than a one-line one.
+        QVERIFY(bandas[6].altura > bandas[0].altura);
+
+        const QString arquivo = dir.filePath(QStringLiteral("erros.pdf"));
+        rel.salvarPdf(arquivo);
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(bandas.back().pagina + 1));
+    }
+};
+
+QTEST_MAIN(TesteFrmGeraMirva)
+#include "tst_frm_gera_mirva.moc"
