@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "excecoes.h"
+#include "traducao_erros.h"
+
 namespace {
 
 QMessageBox::Icon icone(const Mensagem& m)
@@ -40,4 +43,16 @@ bool MensageiroJanelas::perguntar(const Mensagem& m)
                       QApplication::activeWindow());
     caixa.setDefaultButton(QMessageBox::No);
     return caixa.exec() == QMessageBox::Yes;
+}
+
+bool TrelmApplication::notify(QObject* receptor, QEvent* evento)
+{
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (...) {
+        if (!tratadorInstalado())
+            throw;
+        AppException(std::current_exception());
+        return false;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "arquivo_ini.h"
 #include "funcoes.h"
+#include "traducao_erros.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,8 @@ QString pastaUsuario()
 
 QString camIniUsuario(const QString& arqIni, bool substituir, const QString& pastaExecutavel)
 {
+    // The exception handler is in place before the first connection.
+    verificaAppException();
     const QString usuario = pastaUsuario();
     const ArquivoIni ini = ArquivoIni::ler(pastaExecutavel + arqIni);
     if (ini.valor(kSecao, u"TERMINAL_SERVICES", QStringLiteral("N")).trimmed() != u"S")

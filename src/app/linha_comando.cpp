@@ -2,7 +2,8 @@
 
 #include "demo.h"
 #include "erros.h"
-#include "excecoes.h"
+#include "instalacao.h"
+#include "traducao_erros.h"
 #include "inicializacao.h"
 #include "mensagem.h"
 #include "tdmarqs.h"
@@ -259,8 +260,12 @@ int comandoGerar(const QStringList& args)
         const ResultadoGeracao r = arqs.Gera_arquivos(tipo, entidade, QDir(saida).absolutePath() + u'/', mes);
         status = r == ResultadoGeracao::Recusado ? Saida::Recusado : arqs.ErrosGeral > 0 ? Saida::ComErros : Saida::Sucesso;
     } catch (...) {
+        // The failure, told as the windows tell it, on standard error.
         observador.limparProgresso();
-        AppException(std::current_exception());
+        for (const Caixa& c : traduzirExcecao(std::current_exception(), instalacao()).caixas) {
+            QString texto = semCredenciais(c.texto, dm->credenciais());
+            imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
+        }
         status = Saida::Falha;
     }
     for (const EntradaLog& e : arqs.CdsLog)

@@ -18,8 +18,9 @@ int main(int argc, char** argv)
         return executarLinhaComando(args, ini).value_or(Saida::Uso);
     }
 
-    QApplication app(argc, argv);
+    TrelmApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TRELM GO"));
+    QApplication::setOrganizationName(QStringLiteral("Valmorra"));
     QString ini;
     if (const auto saida = executarLinhaComando(args, ini))
         return *saida;
