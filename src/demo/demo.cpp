@@ -13,6 +13,7 @@
 
 // The parts of the demo, each filling the tables of one family of files. They run in this order.
 void demoCadastros(Demo& d);
+void demoIdentificacao(Demo& d);
 
 namespace {
 
@@ -23,6 +24,7 @@ struct ParteDemo {
 
 const ParteDemo partes[] = {
     {"cadastros", demoCadastros},
+    {"identificacao", demoIdentificacao},
 };
 
 } // namespace

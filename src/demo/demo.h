@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conjunto_dados.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>

@@ -126,25 +126,4 @@ void demoCadastros(Demo& d)
                 break;
             }
     d.inserir(QStringLiteral("recdis"), {"ficha", "empresa", "codlorec", "extra", "balco"}, linhas);
-
-    // The head of each entity for the whole term of office.
-    const QDate posse(d.exercicio - (d.exercicio - 2017) % 4, 1, 1);
-    const QDate fimMandato(posse.year() + 3, 12, 31);
-    d.inserir(QStringLiteral("responsaveis"),
-              {"codigo", "empresa", "tipo_resp", "cpf", "nome", "cargo", "endereco", "numero", "bairro", "municipio",
-               "estado", "cep", "dddfone", "fone", "email", "escolaridade", "data_inicio", "data_fim"},
-              {
-                  {1, Prefeitura, QStringLiteral("1 - GESTOR"), "111.444.777-35", QStringLiteral("JOÃO BATISTA DE ALMEIDA"),
-                   "PREFEITO MUNICIPAL", "RUA DAS FLORES", 100, "CENTRO", "VALE DO TRELM", "GO", "75800-000", "064",
-                   "36210000", "prefeito@valedotrelm.go.gov.br", 8, posse, fimMandato},
-                  {2, Camara, QStringLiteral("1 - GESTOR"), "222.555.888-46", QStringLiteral("MARIA APARECIDA SOUZA"),
-                   "PRESIDENTE DA CÂMARA", "AVENIDA GOIÁS", 250, "CENTRO", "VALE DO TRELM", "GO", "75800-000", "064",
-                   "36211000", "presidencia@camara.valedotrelm.go.gov.br", 7, posse, posse.addYears(2).addDays(-1)},
-                  {3, Saude, QStringLiteral("1 - GESTOR"), "333.666.999-57", QStringLiteral("CARLOS EDUARDO PEREIRA"),
-                   "SECRETÁRIO MUNICIPAL DE SAÚDE", "RUA DO HOSPITAL", 15, "SETOR SUL", "VALE DO TRELM", "GO",
-                   "75800-010", "064", "36212000", "saude@valedotrelm.go.gov.br", 8, posse, fimMandato},
-                  {4, Fundeb, QStringLiteral("1 - GESTOR"), "444.777.000-68", QStringLiteral("ANA LÚCIA FERREIRA"),
-                   "SECRETÁRIA MUNICIPAL DE EDUCAÇÃO", "RUA DA ESCOLA", 40, "SETOR NORTE", "VALE DO TRELM", "GO",
-                   "75800-020", "064", "36213000", "educacao@valedotrelm.go.gov.br", 8, posse, fimMandato},
-              });
 }

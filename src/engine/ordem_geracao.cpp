@@ -1,5 +1,8 @@
 #include "ordem_geracao.h"
 
+#include "folha.h"
+#include "identificacao.h"
+
 #include <QStringView>
 
 namespace {
@@ -20,10 +23,10 @@ const ArquivoGeracao kArquivos[] = {
     {"LOA", 11, "DSP", 41, nullptr},
 
     // The month ("BALANCETES").
-    {"MENSAL", 1, "IDE.TXT", 0, nullptr},
-    {"MENSAL", 2, "ORGAO.TXT", 405, nullptr},
-    {"MENSAL", 3, "ISI", 630, nullptr},
-    {"MENSAL", 4, "UOC", 382, nullptr},
+    {"MENSAL", 1, "IDE.TXT", 0, IDE},
+    {"MENSAL", 2, "ORGAO.TXT", 405, ORGAO},
+    {"MENSAL", 3, "ISI", 630, ISI},
+    {"MENSAL", 4, "UOC", 382, UOC},
     {"MENSAL", 5, "REC", 152, nullptr},
     {"MENSAL", 6, "ARE", 281, nullptr},
     {"MENSAL", 7, "AOC", 78, nullptr},
@@ -62,7 +65,7 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 40, "DSI", 1038, nullptr},
 
     // The payroll ("FOLHA").
-    {"FOLHA", 1, "EFP", 52, nullptr},
+    {"FOLHA", 1, "EFP", 52, EFP},
 };
 
 } // namespace

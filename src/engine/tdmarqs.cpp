@@ -88,6 +88,12 @@ QString TDMArqs::Ret(QStringView tipo, QStringView valor, int tamanho)
     return semQuebras(valor).left(std::max(tamanho, 0));
 }
 
+Registro& Registro::campo(QStringView tipo, const QString& valor, int tamanho)
+{
+    m_linha += TDMArqs::Ret(tipo, valor, tamanho);
+    return *this;
+}
+
 QString TDMArqs::Arredonda_ret_String(double valor, int decimal)
 {
     return Decimal::deDouble(valor, decimal).texto();

@@ -22,6 +22,26 @@ enum class ResultadoGeracao {
     Cancelado // the user cancelled it
 };
 
+// One record, field after field in the order of the court's layout; every field is formatted by
+// TDMArqs::Ret.
+class Registro {
+public:
+    Registro() { m_linha.reserve(256); }
+    Registro& campo(QStringView tipo, const QString& valor, int tamanho);
+    Registro& N(const QString& v, int tamanho) { return campo(u"N", v, tamanho); }
+    Registro& N(qint64 v, int tamanho) { return campo(u"N", QString::number(v), tamanho); }
+    Registro& ND(const QString& v, int tamanho) { return campo(u"ND", v, tamanho); }
+    Registro& S(const QString& v, int tamanho) { return campo(u"S", v, tamanho); }
+    Registro& V(const QString& v, int tamanho) { return campo(u"V", v, tamanho); }
+    Registro& D(const QString& v) { return campo(u"D", v, 10); }
+    Registro& DSBarra(const QString& v) { return campo(u"DSBarra", v, 8); }
+    Registro& CPF(const QString& v, int tamanho) { return campo(u"CPFSemPontos", v, tamanho); }
+    const QString& linha() const { return m_linha; }
+
+private:
+    QString m_linha;
+};
+
 class TDMArqs {
 public:
     explicit TDMArqs(QSqlDatabase conexao = {});
@@ -81,6 +101,7 @@ public:
 
     void Criar_Arquivo(const QString& file);
     void GravaLinha(const QString& linha);
+    void GravaLinha(const Registro& registro) { GravaLinha(registro.linha()); }
     void Fechar_Arquivo(int tambranco99);
     void Fechar_Arquivo() { Fechar_Arquivo(LarguraTrailer); }
     void Log(const QString& erro, const QString& descricao, const QString& tipo, const QString& arquivo,

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -92,7 +93,11 @@ private Q_SLOTS:
         dlg.EdCaminho->setText(saida.path());
         const QStringList fim = confirmar();
         QCOMPARE(arqs.PathTXT, saida.path() + u'/');
-        QCOMPARE(fim, QStringList{QStringLiteral("Arquivos gerados com Sucesso!!!")});
+        QVERIFY(QFile::exists(saida.filePath(QStringLiteral("IDE.TXT"))));
+        QVERIFY(QFile::exists(saida.filePath(QStringLiteral("UOC0317.txt"))));
+        // No manager and no transparency link for this entity: the run ends with errors.
+        QCOMPARE(fim, QStringList{QStringLiteral("Arquivos gerados com Erro!!!")});
+        QCOMPARE(dlg.Abas->currentIndex(), 1);
         QVERIFY(dlg.BtnOk->isEnabled());
         QVERIFY(!dlg.BtnCancel->isEnabled());
         QCOMPARE(dlg.lstArqs->topLevelItemCount(), 40);
@@ -121,6 +126,31 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
+    }
+
+    void escCancelaAExecucao()
+    {
+        TDMArqs arqs(amb->dm().Conexao);
+        arqs.setDM(&amb->dm());
+        TFrmGeraMirva dlg(amb->dm(), arqs);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTemporaryDir saida;
+        dlg.ComboTipo->setCurrentIndex(2);
+        dlg.ComboMes->setCurrentIndex(2);
+        dlg.comboEntidade->setCurrentIndex(1);
+        dlg.EdCaminho->setText(saida.path());
+        MensagensCapturadas msgs;
+        // Esc arrives while the run is writing its file, at its first chance to look at events.
+        QTimer::singleShot(0, &dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+        dlg.BtnOk->click();
+        QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Operação Cancelada pelo Usuário!!!")});
+        QVERIFY(dlg.isVisible());
+        QVERIFY(dlg.BtnOk->isEnabled());
+        QVERIFY(!dlg.BtnCancel->isEnabled());
+        QCOMPARE(dlg.lstArqs->topLevelItemCount(), 1);
+        QCOMPARE(dlg.lstArqs->topLevelItem(0)->text(0), QStringLiteral("EFP0317.txt"));
+        QCOMPARE(dlg.lstArqs->topLevelItem(0)->text(1), QString()); // still "being written"
     }
 
     void falhaRestauraOsControles()

@@ -115,7 +115,8 @@ private Q_SLOTS:
                                "insert into desdis (ficha, empresa, codlo, extra) values (2, 7, 1, 'S');"));
         const Execucao e = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03"));
         QCOMPARE(e.resultado, ResultadoGeracao::Gerado);
-        QVERIFY(e.log.empty());
+        QVERIFY(std::none_of(e.log.begin(), e.log.end(), [](const EntradaLog& l) { return l.tipo == u"I"; }));
+        QVERIFY(e.arquivosGravados.contains(QStringLiteral("IDE.TXT")));
     }
 
     void demaisPreVerificacoes()
