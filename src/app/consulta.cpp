@@ -23,7 +23,7 @@
     throw ErroBanco(texto, erro.nativeErrorCode(), comando, tipo);
 }
 
-void registrarComando(const QString& sql, const QVariantList& parametros)
+void registrarComando(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros)
 {
     static const QString destino = qEnvironmentVariable("TRELM_REGISTRO_SQL");
     if (destino.isEmpty())
@@ -31,13 +31,15 @@ void registrarComando(const QString& sql, const QVariantList& parametros)
     QFile f(destino);
     if (!f.open(QIODevice::Append))
         return;
-    QJsonObject o{{QStringLiteral("sql"), sql}, {QStringLiteral("parametros"), QJsonArray::fromVariantList(parametros)}};
+    QJsonObject o{{QStringLiteral("base"), db.databaseName()},
+                  {QStringLiteral("sql"), sql},
+                  {QStringLiteral("parametros"), QJsonArray::fromVariantList(parametros)}};
     f.write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
 }
 
 QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros)
 {
-    registrarComando(sql, parametros);
+    registrarComando(db, sql, parametros);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);

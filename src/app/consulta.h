@@ -31,4 +31,4 @@ private:
 
 // Statement log, on request (TRELM_REGISTRO_SQL names a file): the benchmark replays exactly the
 // statements a run executed.
-void registrarComando(const QString& sql, const QVariantList& parametros);
+void registrarComando(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros);
