@@ -36,6 +36,12 @@ public:
     Registro& D(const QString& v) { return campo(u"D", v, 10); }
     Registro& DSBarra(const QString& v) { return campo(u"DSBarra", v, 8); }
     Registro& CPF(const QString& v, int tamanho) { return campo(u"CPFSemPontos", v, tamanho); }
+    // A block of fields that several records share, made once.
+    Registro& campos(const Registro& bloco)
+    {
+        m_linha += bloco.m_linha;
+        return *this;
+    }
     const QString& linha() const { return m_linha; }
 
 private:

@@ -19,9 +19,17 @@ QString enderecoResponsavel(const Linha& r)
     return r["endereco"].texto() + u',' + (r["numero"].isNull() ? QStringLiteral("0") : r["numero"].texto());
 }
 
-QString telefone(const Linha& r)
+// Where the person lives and how to reach them: the same block in every record of a person.
+Registro contato(const Linha& r, int larguraEmail)
 {
-    return r["dddfone"].texto() + r["fone"].texto();
+    return Registro()
+        .S(enderecoResponsavel(r), 50)
+        .S(r["bairro"], 20)
+        .S(r["municipio"], 20)
+        .S(r["estado"], 2)
+        .N(r["cep"], 8)
+        .N(r["dddfone"].texto() + r["fone"].texto(), 10)
+        .S(r["email"], larguraEmail);
 }
 
 // The columns of a responsible person that the identification files write.
@@ -79,13 +87,7 @@ void ORGAO(TDMArqs& a, const QString& mes)
                          .N(l["cgc"], 14)
                          .S(l["nome"], 50)
                          .S(l["cargo"], 50)
-                         .S(enderecoResponsavel(l), 50)
-                         .S(l["bairro"], 20)
-                         .S(l["municipio"], 20)
-                         .S(l["estado"], 2)
-                         .N(l["cep"], 8)
-                         .N(telefone(l), 10)
-                         .S(l["email"], 100)
+                         .campos(contato(l, 100))
                          .N(a.Seq, 6));
     }
 }
@@ -138,13 +140,7 @@ void registro11(TDMArqs& a, const QString& orgao, const QString& unidade, const 
                      .S(p.ultimoDia(), 8)
                      .S(r["nome"], 50)
                      .S(r["cargo"], 50)
-                     .S(enderecoResponsavel(r), 50)
-                     .S(r["bairro"], 20)
-                     .S(r["municipio"], 20)
-                     .S(r["estado"], 2)
-                     .N(r["cep"], 8)
-                     .N(telefone(r), 10)
-                     .S(r["email"], 80)
+                     .campos(contato(r, 80))
                      .N(r["escolaridade"], 2)
                      .S({}, 58)
                      .N(a.Seq, 6));
@@ -165,13 +161,7 @@ void registro12(TDMArqs& a, const QString& orgao, const QString& unidade, const 
                      .N(r["provimento"], 2)
                      .N(r["cnpj_empresa_terc"], 14)
                      .S(r["razao_empresa_terc"], 80)
-                     .S(enderecoResponsavel(r), 50)
-                     .S(r["bairro"], 20)
-                     .S(r["municipio"], 20)
-                     .S(r["estado"], 2)
-                     .N(r["cep"], 8)
-                     .N(telefone(r), 10)
-                     .S(r["email"], 80)
+                     .campos(contato(r, 80))
                      .N(r["escolaridade"], 2)
                      .N(a.Seq, 6));
 }
@@ -186,13 +176,7 @@ void registro13(TDMArqs& a, const QString& orgao, const QString& unidade, const 
                      .S(p.primeiroDia(), 8)
                      .S(p.ultimoDia(), 8)
                      .S(r["nome"], 50)
-                     .S(enderecoResponsavel(r), 50)
-                     .S(r["bairro"], 20)
-                     .S(r["municipio"], 20)
-                     .S(r["estado"], 2)
-                     .N(r["cep"], 8)
-                     .N(telefone(r), 10)
-                     .S(r["email"], 80)
+                     .campos(contato(r, 80))
                      .N(r["escolaridade"], 2)
                      .S({}, 109)
                      .N(a.Seq, 6));
@@ -213,13 +197,7 @@ void registro14(TDMArqs& a, const QString& orgao, const QString& unidade, const 
                      .N(r["provimento"], 2)
                      .N(r["cnpj_empresa_terc"], 14)
                      .S(r["razao_empresa_terc"], 80)
-                     .S(enderecoResponsavel(r), 50)
-                     .S(r["bairro"], 20)
-                     .S(r["municipio"], 20)
-                     .S(r["estado"], 2)
-                     .N(r["cep"], 8)
-                     .N(telefone(r), 10)
-                     .S(r["email"], 80)
+                     .campos(contato(r, 80))
                      .S({}, 5)
                      .N(a.Seq, 6));
 }
