@@ -239,6 +239,23 @@ private Q_SLOTS:
         QCOMPARE(linhas.value(1), QStringLiteral("\"I.0001\",\"Código do ZOR Inválido\",\"I\",\"\",0,\"Código do ZOR não informado "
                                                  "para a Unidade Gestora 7-FUNDO SEM CODIGO\",\"Clique no botão Configurações e informe\""));
 
+        // Without the blocking entity the run goes through: with errors (entity 1 has neither
+        // manager nor transparency link), then, once they are there, without.
+        amb.sql(QStringLiteral("delete from desdis where empresa = 7;"));
+        amb.liberar();
+        QFile::remove(csv);
+        QCOMPARE(rodar(base, &out, &err), 1);
+        QVERIFY(out.contains(QStringLiteral("ORGAO.TXT")));
+        QVERIFY(out.contains(QStringLiteral("M.ISI.0001")));
+        QVERIFY(err.contains(QStringLiteral("Arquivos gerados com Erro!!!")));
+        amb.sql(QStringLiteral("update tabempresa set link_portaltransp = 'https://x.gov.br' where empresa = 1;"
+                              "insert into responsaveis (codigo, empresa, tipo_resp, cpf, nome, data_inicio, data_fim) "
+                              "values (1, 1, '1', '11144477735', 'GESTOR', '2017-01-01', '2017-12-31');"));
+        amb.liberar();
+        QCOMPARE(rodar(base, &out, &err), 0);
+        QVERIFY(out.contains(QStringLiteral("Arquivos gerados com Sucesso!!!")));
+        QVERIFY(QFile::exists(saida.filePath(QStringLiteral("UOC0317.txt"))));
+
         // A missing database ends the run before anything: a failure.
         QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
                         QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
