@@ -9,6 +9,7 @@
 #include "tdm.h"
 #include "tdmarqs.h"
 #include "frm_gera_mirva.h"
+#include "frm_num_contabil.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -136,6 +137,10 @@ bool TFrmPrincipalMIRVAGO::iniciar()
     m_arqs->setConexao(m_dm.Conexao);
     m_arqs->setDM(&m_dm);
     disponibilizar(QStringLiteral("Gerar TXT"), [this] { abrirGeracao(); });
+    disponibilizar(QStringLiteral("Acerto Seq.Contábil"), [this] {
+        TFrmNumContabil janela(m_dm, this);
+        janela.exec();
+    });
     return true;
 }
 

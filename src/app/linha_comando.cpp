@@ -6,6 +6,7 @@
 #include "traducao_erros.h"
 #include "inicializacao.h"
 #include "mensagem.h"
+#include "numeracao_contabil.h"
 #include "tdmarqs.h"
 
 #include <QDir>
@@ -21,6 +22,8 @@ const char* const kUso =
     "  trelm-go [--ini ARQUIVO]                       abre a janela principal\n"
     "  trelm-go gerar --tipo LOA|MENSAL|FOLHA [--mes MM] --entidade N --saida PASTA [--ini ARQUIVO] [--log ARQUIVO.csv]\n"
     "                                                 gera os arquivos do MIRVA\n"
+    "  trelm-go numerar --mes MM --entidade N [--ini ARQUIVO]\n"
+    "                                                 numera os lançamentos contábeis do mês\n"
     "  trelm-go demo --pasta PASTA [--exercicio AAAA] [--escala N] [--substituir]\n"
     "                                                 cria o município de demonstração\n"
     "  trelm-go COMANDO --help                        explica um comando\n";
@@ -280,6 +283,53 @@ int comandoGerar(const QStringList& args)
     return status;
 }
 
+const char* const kUsoNumerar =
+    "uso: trelm-go numerar --mes MM --entidade N [--ini ARQUIVO]\n"
+    "Numera os lançamentos contábeis do mês da entidade N, como o botão \"Acerto Seq.Contábil\".\n"
+    "Saída: 0 numerado; 2 recusado por uma verificação; 3 terminado por uma falha (nada muda); 64 uso errado.\n";
+
+int comandoNumerar(const QStringList& args)
+{
+    const Argumentos a = Argumentos::ler(args, {QStringLiteral("--mes"), QStringLiteral("--entidade"), QStringLiteral("--ini")},
+                                         {QStringLiteral("--help")});
+    if (a.tem(QStringLiteral("--help"))) {
+        imprimir(stdout, QString::fromUtf8(kUsoNumerar));
+        return Saida::Sucesso;
+    }
+    if (!a.erros.isEmpty())
+        return usoErrado(a.erros.first(), kUsoNumerar);
+    bool ok = false;
+    const int mes = a.valor(QStringLiteral("--mes")).toInt(&ok);
+    if (!ok || mes < 1 || mes > 12)
+        return usoErrado(QStringLiteral("informe --mes de 01 a 12"), kUsoNumerar);
+    const int entidade = a.valor(QStringLiteral("--entidade")).toInt(&ok);
+    if (!ok || entidade <= 0)
+        return usoErrado(QStringLiteral("informe --entidade com o código da entidade"), kUsoNumerar);
+
+    std::unique_ptr<TDM> dm;
+    try {
+        dm = criarDM(arquivoVarnIni(a.valor(QStringLiteral("--ini"))));
+        conectarBase(*dm);
+        const NumeracaoContabil numeracao(dm->Conexao);
+        if (const auto recusa = numeracao.verificar(entidade, mes)) {
+            imprimir(stderr, *recusa + u'\n');
+            return Saida::Recusado;
+        }
+        const int lancamentos = numeracao.numerar(entidade, mes);
+        imprimir(stdout, QStringLiteral("%1 lançamentos numerados.\n%2\n").arg(lancamentos).arg(NumeracaoContabil::mensagemSucesso()));
+        return Saida::Sucesso;
+    } catch (const ErroInicializacao& e) {
+        QString texto = e.texto();
+        imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
+    } catch (...) {
+        for (const Caixa& c : traduzirExcecao(std::current_exception(), instalacao()).caixas) {
+            QString texto = dm ? semCredenciais(c.texto, dm->credenciais()) : c.texto;
+            imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
+        }
+    }
+    return Saida::Falha;
+}
+
 using Comando = int (*)(const QStringList&);
 
 const QHash<QString, Comando>& comandos()
@@ -287,6 +337,7 @@ const QHash<QString, Comando>& comandos()
     static const QHash<QString, Comando> c{
         {QStringLiteral("demo"), comandoDemo},
         {QStringLiteral("gerar"), comandoGerar},
+        {QStringLiteral("numerar"), comandoNumerar},
     };
     return c;
 }
