@@ -27,7 +27,17 @@ CREATE TABLE recdis (
     empresa     INTEGER NOT NULL,
     codlorec    INTEGER,
     extra       CHAR(1),                   -- 'N': budget revenue
-    balco       VARCHAR(20)
+    balco       VARCHAR(20),
+    codre       VARCHAR(20),               -- revenue code; "9": deduction, "95": deduction with court code
+    totor       NUMERIC(15,2)              -- initial forecast
+);
+CREATE INDEX idx_recdis_codre ON recdis (codre);
+
+-- Revenue codes; the origin code is itself a code of this table.
+CREATE TABLE rectab (
+    codre         VARCHAR(20) NOT NULL PRIMARY KEY,
+    codre_origem  VARCHAR(20),
+    nomre         VARCHAR(150)
 );
 
 CREATE TABLE ppa_acoes (
@@ -41,9 +51,9 @@ CREATE TABLE ppa_acoes (
 
 CREATE TABLE recorc_deducoes (
     id          INTEGER NOT NULL PRIMARY KEY,
-    codre       VARCHAR(20),
-    codre_ref   VARCHAR(20),
-    ficha       INTEGER,
-    cod_tce     VARCHAR(20),
-    valor       NUMERIC(15,2)
+    codre       VARCHAR(20),               -- the deduction's own code
+    codre_ref   VARCHAR(20),               -- code of the revenue line that carries the deduction
+    ficha       INTEGER,                   -- the revenue line deducted from (receit.fichadeduz)
+    cod_tce     VARCHAR(20),               -- court item code
+    valor       NUMERIC(15,2)              -- forecast
 );

@@ -1,0 +1,22 @@
+-- Revenue execution: the postings of collections (negative amounts annul them) and the changes of
+-- the revenue forecast.
+
+CREATE TABLE receit (
+    nlanc       INTEGER NOT NULL PRIMARY KEY,
+    ficha       INTEGER NOT NULL,          -- revenue line (recdis)
+    dtlan       DATE,
+    varec       NUMERIC(15,2),
+    conta       INTEGER,                   -- bank account and sub-account that received it
+    contad      INTEGER,
+    fichadeduz  INTEGER                    -- for a deduction: the revenue line deducted from
+);
+CREATE INDEX idx_receit_ficha ON receit (ficha);
+CREATE INDEX idx_receit_dtlan ON receit (dtlan);
+
+CREATE TABLE recalp (
+    id          INTEGER NOT NULL PRIMARY KEY,
+    ficha       INTEGER NOT NULL,
+    dtlan       DATE,
+    valor       NUMERIC(15,2)
+);
+CREATE INDEX idx_recalp_ficha ON recalp (ficha);

@@ -1,0 +1,6 @@
+#include "fonte_recurso.h"
+
+QString codFonteRecurso(const QString& fongrupo, const QString& foncodigo, const QString& vingrupo)
+{
+    return fongrupo + foncodigo + vingrupo;
+}
