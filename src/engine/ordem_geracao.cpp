@@ -2,6 +2,7 @@
 
 #include "folha.h"
 #include "identificacao.h"
+#include "receitas.h"
 
 #include <QStringView>
 
@@ -27,8 +28,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 2, "ORGAO.TXT", 405, ORGAO},
     {"MENSAL", 3, "ISI", 630, ISI},
     {"MENSAL", 4, "UOC", 382, UOC},
-    {"MENSAL", 5, "REC", 152, nullptr},
-    {"MENSAL", 6, "ARE", 281, nullptr},
+    {"MENSAL", 5, "REC", 152, REC},
+    {"MENSAL", 6, "ARE", 281, ARE},
     {"MENSAL", 7, "AOC", 78, nullptr},
     {"MENSAL", 8, "COB", 316, nullptr},
     {"MENSAL", 9, "EMP", 971, nullptr},

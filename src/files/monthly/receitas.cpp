@@ -1,0 +1,309 @@
+#include "receitas.h"
+
+#include "conta_bancaria.h"
+#include "fonte_recurso.h"
+#include "funcoes.h"
+#include "rubrica.h"
+#include "tdmarqs.h"
+
+#include <QStringList>
+
+namespace {
+
+// The three kinds of revenue line, in the order the files list them.
+const ClasseReceita kClasses[] = {ClasseReceita::Ordinaria, ClasseReceita::Deducao, ClasseReceita::DeducaoTCE};
+
+QString lista(int de, int ate)
+{
+    QStringList n;
+    for (int i = de; i <= ate; ++i)
+        n << QString::number(i);
+    return n.join(QStringLiteral(", "));
+}
+
+// ---- REC record 10 ---------------------------------------------------------------------------
+
+// The items of the run's entities, one row per court organ, unit, item and name, for the record
+// 10 of REC; `g` is then the alias of this table.
+QString sqlGruposDoItem(ClasseReceita classe, const QString& entidades)
+{
+    if (classe == ClasseReceita::DeducaoTCE)
+        return QStringLiteral(R"(
+            select e.codaudesp as codorgao, u.codaudesp as codunidade, %2 as rubrica, n.nomre as especificacao
+              from recorc_deducoes ded
+              join recdis rd on rd.codre = ded.codre_ref
+              join tabempresa e on e.empresa = rd.empresa
+              join tabunidade u on u.codlo = rd.codlorec
+              left join rectab n on n.codre = ded.codre
+             where %3 and rd.empresa in (%1)
+             group by 1, 2, 3, 4)")
+            .arg(entidades, sqlRubricaDeducaoTCE(QStringLiteral("ded"), true),
+                 sqlClasseReceita(classe, QStringLiteral("ded.codre_ref")));
+    return QStringLiteral(R"(
+            select e.codaudesp as codorgao, u.codaudesp as codunidade, %2 as rubrica, o.nomre as especificacao
+              from recdis rd
+              join tabempresa e on e.empresa = rd.empresa
+              join tabunidade u on u.codlo = rd.codlorec
+              join rectab t on t.codre = rd.codre
+              left join rectab o on o.codre = t.codre_origem
+             where %3 and rd.extra = 'N' and rd.empresa in (%1)
+             group by 1, 2, 3, 4)")
+        .arg(entidades, sqlRubricaOrigem(QStringLiteral("t")), sqlClasseReceita(classe));
+}
+
+// The revenue lines `l` of the item `g`: of any entity with the item's court organ code and any
+// unit with its court unit code, whatever their extra flag. A missing court code matches a
+// missing one, as records 11 and 12 are matched to their record 10.
+const char* const kLinhasDoOrgaoEUnidade =
+    "join tabempresa le on le.empresa = l.empresa join tabunidade lu on lu.codlo = l.codlorec";
+const char* const kMesmoOrgaoEUnidade =
+    "le.codaudesp is not distinct from g.codorgao and lu.codaudesp is not distinct from g.codunidade";
+
+// ... and of the same item: the same first characters of the origin code, or, for deductions with
+// court code, a code that a deduction with the item's court code refers to.
+struct LinhasDoItem {
+    QString juncoes;
+    QString condicao;
+};
+
+LinhasDoItem linhasDoItem(ClasseReceita classe)
+{
+    LinhasDoItem r{QString::fromLatin1(kLinhasDoOrgaoEUnidade), QString::fromLatin1(kMesmoOrgaoEUnidade)};
+    if (classe == ClasseReceita::DeducaoTCE) {
+        r.condicao += QStringLiteral(" and l.codre in (select d.codre_ref from recorc_deducoes d where d.cod_tce = g.rubrica)");
+    } else {
+        r.juncoes += QStringLiteral(" join rectab lt on lt.codre = l.codre");
+        r.condicao += QStringLiteral(" and %1 = g.rubrica").arg(sqlRubricaOrigem(QStringLiteral("lt")));
+    }
+    return r;
+}
+
+// Record 10 of REC: the item's updated forecast up to the month, the month's collections and the
+// collections since January. Deductions reduce the revenue, so their amounts change sign.
+QString sqlItensREC(const QString& entidades, int mes)
+{
+    const QString m = QString::number(mes);
+    // A collection is told by its amount to the cent.
+    const QString varec = QStringLiteral("cast(p.varec as numeric(14,2))");
+    QStringList ramos;
+    int ramo = 0;
+    for (const ClasseReceita classe : kClasses) {
+        const LinhasDoItem item = linhasDoItem(classe);
+        const bool ordinaria = classe == ClasseReceita::Ordinaria;
+        auto soma = [&](const QString& valor, const QString& tabela, const QString& condicao) {
+            return QStringLiteral("(select coalesce(sum(%1), 0) from %2 %3 where %4 and %5)")
+                .arg(valor, tabela, item.juncoes, item.condicao, condicao);
+        };
+        // Deductions with court code take their forecast from the deductions, not from the lines.
+        const QString previsto =
+            classe == ClasseReceita::DeducaoTCE
+                ? QStringLiteral("(select coalesce(sum(d.valor), 0) from recorc_deducoes d where d.cod_tce = g.rubrica "
+                                 "and exists (select 1 from recdis l %1 where l.codre = d.codre_ref and %2))")
+                      .arg(QLatin1StringView(kLinhasDoOrgaoEUnidade), QLatin1StringView(kMesmoOrgaoEUnidade))
+                : soma(QStringLiteral("l.totor"), QStringLiteral("recdis l"), QStringLiteral("1 = 1"));
+        const QString alteracoes = soma(QStringLiteral("x.valor"), QStringLiteral("recalp x join recdis l on l.ficha = x.ficha"),
+                                        QStringLiteral("extract(month from x.dtlan) <= ") + m);
+        const QString lancamentos = QStringLiteral("receit p join recdis l on l.ficha = p.ficha");
+        const QString doMes =
+            soma(QStringLiteral("p.varec"), lancamentos,
+                 QStringLiteral("extract(month from p.dtlan) = %1 and %2 %3 0").arg(m, varec, ordinaria ? u">" : u"<"));
+        const QString acumulado =
+            soma(QStringLiteral("p.varec"), lancamentos, QStringLiteral("extract(month from p.dtlan) <= ") + m);
+        const QString sinal = ordinaria ? QString() : QStringLiteral("-");
+        ramos << QStringLiteral(R"(
+        select %1 as ramo, g.codorgao, g.codunidade, g.rubrica, g.especificacao,
+               %2(%3 + %4) as vlprevisto,
+               %2%5 as vlarrecadadomes,
+               %2%6 as vlarrecadadoacumulado
+          from (%7) g)")
+                     .arg(QString::number(++ramo), sinal, previsto, alteracoes, doMes, acumulado,
+                          sqlGruposDoItem(classe, entidades));
+    }
+    return ramos.join(QStringLiteral("\n        union all")) + QStringLiteral("\n         order by 1, 2, 3, 4, 5");
+}
+
+// ---- Postings per item, bank account and source ----------------------------------------------
+
+// How far a query breaks the month's postings down: per item (ARE record 10), per item and bank
+// account (records 11), per item, bank account and source (records 12).
+enum class Nivel { Item, Conta, Fonte };
+
+// REC counts the collections: positive amounts of ordinary revenue, negative amounts of
+// deductions. ARE counts their annulments: the other way round.
+enum class Sentido { Arrecadacao, Anulacao };
+
+// The month's postings of the run's entities' budget revenue lines, summed per item and as far
+// down as `nivel`; amounts come positive. Postings without a bank sub-account are left out.
+QString sqlMovimentos(const QString& entidades, int mes, Nivel nivel, Sentido sentido)
+{
+    const QString chave = sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c")).colunas();
+    // REC weighs a posting by its amount to the cent; ARE as it is stored.
+    const QString varec =
+        sentido == Sentido::Arrecadacao ? QStringLiteral("cast(p.varec as numeric(14,2))") : QStringLiteral("p.varec");
+    int colunas = 3;
+    if (nivel != Nivel::Item)
+        colunas += 5;
+    if (nivel == Nivel::Fonte)
+        colunas += 3;
+    QStringList ramos;
+    int ramo = 0;
+    for (const ClasseReceita classe : kClasses) {
+        const bool tce = classe == ClasseReceita::DeducaoTCE;
+        const bool positivos = (classe == ClasseReceita::Ordinaria) == (sentido == Sentido::Arrecadacao);
+        QString selecao = QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as rubrica")
+                              .arg(tce ? sqlRubricaDeducaoTCE(QStringLiteral("ded")) : sqlRubricaOrigem(QStringLiteral("t")));
+        if (nivel != Nivel::Item)
+            selecao += QStringLiteral(", ") + chave;
+        if (nivel == Nivel::Fonte)
+            selecao += QStringLiteral(", dd.fongrupo, dd.foncodigo, dd.vingrupo");
+        // A deduction with court code is found by the line's code and the line it deducts from.
+        const QString codigo =
+            tce ? QStringLiteral("left join recorc_deducoes ded on ded.codre_ref = rd.codre and ded.ficha = p.fichadeduz")
+                : QStringLiteral("join rectab t on t.codre = rd.codre");
+        ramos << QStringLiteral(R"(
+        select %1 as ramo, %2, %3sum(p.varec) as vlreceita
+          from receit p
+          join recdis rd on rd.ficha = p.ficha
+          join tabempresa e on e.empresa = rd.empresa
+          join tabunidade u on u.codlo = rd.codlorec
+          %4
+          join descon_detalhe dd on dd.conta = p.conta and dd.contad = p.contad
+          left join descon c on c.conta = p.conta
+         where extract(month from p.dtlan) = %5 and rd.empresa in (%6) and rd.extra = 'N'
+           and %7 and %8 %9 0
+         group by %10)")
+                     .arg(QString::number(++ramo), selecao, positivos ? QString() : QStringLiteral("-"), codigo,
+                          QString::number(mes), entidades, sqlClasseReceita(classe), varec,
+                          positivos ? QStringLiteral(">") : QStringLiteral("<"))
+                     .arg(lista(2, colunas + 1));
+    }
+    return ramos.join(QStringLiteral("\n        union all")) + QStringLiteral("\n         order by ") + lista(1, colunas + 1);
+}
+
+// ---- Records 11 and 12 -----------------------------------------------------------------------
+
+// How REC and ARE differ below the item: the width of the blank filler and the field type of the
+// check digit in record 12.
+struct Detalhes {
+    int brancos11;
+    int brancos12;
+    QStringView tipoDv12;
+};
+
+// Records 11 of the item `item` and, below each, its records 12, from the datasets opened with
+// the postings per bank account (CdsSql2) and per bank account and source (CdsSql3). The
+// datasets are matched on the values the queries returned, not on the formatted fields.
+void gravarContas(TDMArqs& a, const Linha& item, const Detalhes& d)
+{
+    a.CdsSql2.filtrar({"codorgao", "codunidade", "rubrica"}, {item["codorgao"], item["codunidade"], item["rubrica"]});
+    for (const Linha c : a.CdsSql2) {
+        a.GravaLinha(Registro()
+                         .N(QStringLiteral("11"), 2)
+                         .N(c["codorgao"], 2)
+                         .N(c["codunidade"], 2)
+                         .N(Peganumero(c["rubrica"].texto()), 9)
+                         .N(c["banco"], 3)
+                         .N(c["agencia"], 4)
+                         .N(c["conta"], 12)
+                         .S(c["dvconta"], 1)
+                         .N(c["tipoconta"], 2)
+                         .V(c["vlreceita"], 13)
+                         .S({}, d.brancos11)
+                         .N(a.Seq, 6));
+        a.CdsSql3.filtrar(
+            {"codorgao", "codunidade", "rubrica", "banco", "agencia", "conta", "dvconta", "tipoconta"},
+            {c["codorgao"], c["codunidade"], c["rubrica"], c["banco"], c["agencia"], c["conta"], c["dvconta"], c["tipoconta"]});
+        for (const Linha f : a.CdsSql3) {
+            a.GravaLinha(Registro()
+                             .N(QStringLiteral("12"), 2)
+                             .N(f["codorgao"], 2)
+                             .N(f["codunidade"], 2)
+                             .N(Peganumero(f["rubrica"].texto()), 9)
+                             .N(f["banco"], 3)
+                             .N(f["agencia"], 4)
+                             .N(f["conta"], 12)
+                             .campo(d.tipoDv12, f["dvconta"], 1)
+                             .N(f["tipoconta"], 2)
+                             .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6)
+                             .V(f["vlreceita"], 13)
+                             .S({}, d.brancos12)
+                             .N(a.Seq, 6));
+        }
+    }
+}
+
+void abrirDetalhes(TDMArqs& a, int mes, Sentido sentido)
+{
+    a.Abrir(a.CdsSql2, sqlMovimentos(a.TodasEntidades, mes, Nivel::Conta, sentido));
+    a.Abrir(a.CdsSql3, sqlMovimentos(a.TodasEntidades, mes, Nivel::Fonte, sentido));
+}
+
+void fecharDetalhes(TDMArqs& a)
+{
+    a.CdsSql2.fechar();
+    a.CdsSql3.fechar();
+}
+
+} // namespace
+
+void REC(TDMArqs& a, const QString& mes)
+{
+    const int m = mes.toInt();
+
+    // A posting whose bank account belongs to another unit than its revenue line is still
+    // counted; the user is told to correct it.
+    a.SQL(QStringLiteral(R"(
+        select p.nlanc
+          from receit p
+          join recdis rd on rd.ficha = p.ficha
+          join descon c on c.conta = p.conta
+         where extract(month from p.dtlan) = %2 and p.varec <> 0 and rd.empresa in (%1)
+           and c.codlocc <> rd.codlorec
+         order by p.nlanc)")
+              .arg(a.TodasEntidades, QString::number(m)));
+    for (const Linha l : a.CdsSql)
+        a.Log(QStringLiteral("M.REC.0001"), QStringLiteral("Unidade Orçamentária da Receita Inválida"), QStringLiteral("E"),
+              a.Arq,
+              QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita ") +
+                  l["nlanc"].texto(),
+              QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"), a.Seq);
+
+    a.SQL(sqlItensREC(a.TodasEntidades, m));
+    abrirDetalhes(a, m, Sentido::Arrecadacao);
+    for (const Linha l : a.CdsSql) {
+        // Items with a forecast but nothing collected in the month are not reported.
+        if (l["vlarrecadadomes"].decimal().zero())
+            continue;
+        a.GravaLinha(Registro()
+                         .N(QStringLiteral("10"), 2)
+                         .N(l["codorgao"], 2)
+                         .N(l["codunidade"], 2)
+                         .N(Peganumero(l["rubrica"].texto()), 9)
+                         .S(l["especificacao"], 100)
+                         .V(l["vlprevisto"], 13)
+                         .V(l["vlarrecadadomes"], 13)
+                         .V(l["vlarrecadadoacumulado"], 13)
+                         .N(a.Seq, 6));
+        gravarContas(a, l, {104, 98, u"S"});
+    }
+    fecharDetalhes(a);
+}
+
+void ARE(TDMArqs& a, const QString& mes)
+{
+    const int m = mes.toInt();
+    a.SQL(sqlMovimentos(a.TodasEntidades, m, Nivel::Item, Sentido::Anulacao));
+    abrirDetalhes(a, m, Sentido::Anulacao);
+    for (const Linha l : a.CdsSql) {
+        a.GravaLinha(Registro()
+                         .N(QStringLiteral("10"), 2)
+                         .N(l["codorgao"], 2)
+                         .N(l["codunidade"], 2)
+                         .N(Peganumero(l["rubrica"].texto()), 9)
+                         .V(l["vlreceita"], 13)
+                         .S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255)
+                         .N(a.Seq, 6));
+        gravarContas(a, l, {233, 227, u"N"});
+    }
+    fecharDetalhes(a);
+}
