@@ -14,6 +14,7 @@
 // The parts of the demo, each filling the tables of one family of files. They run in this order.
 void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
+void demoReceitas(Demo& d);
 
 namespace {
 
@@ -25,6 +26,7 @@ struct ParteDemo {
 const ParteDemo partes[] = {
     {"cadastros", demoCadastros},
     {"identificacao", demoIdentificacao},
+    {"receitas", demoReceitas},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 // The demo's registers: the client record, the entities with their units and responsible
-// persons, and the budget lines of expenditure and revenue.
+// persons, and the budget lines of expenditure. The revenue lines come with the revenue.
 #include "demo.h"
 
 using namespace DemoEntidades;
@@ -115,15 +115,4 @@ void demoCadastros(Demo& d)
               {"ficha", "empresa", "codlo", "extra", "balco", "programa", "funcao", "subfuncao", "projativ", "categoria",
                "grupo", "modalidade", "elemento", "fongrupo", "foncodigo", "vingrupo", "dotac"},
               linhas);
-
-    // Revenue lines of each entity, on its first unit.
-    linhas.clear();
-    int fichaReceita = 0;
-    for (const int empresa : {Prefeitura, Camara, Saude, Fundeb})
-        for (const Unidade& u : unidades)
-            if (u.empresa == empresa) {
-                linhas.append(QVariantList{++fichaReceita, empresa, u.codlo, "N", QStringLiteral("4112")});
-                break;
-            }
-    d.inserir(QStringLiteral("recdis"), {"ficha", "empresa", "codlorec", "extra", "balco"}, linhas);
 }

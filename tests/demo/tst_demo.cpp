@@ -2,8 +2,13 @@
 #include "conjunto_dados.h"
 #include "demo.h"
 #include "erros.h"
+#include "mensagens_capturadas.h"
+#include "tdm.h"
+#include "tdmarqs.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +40,39 @@ QByteArray conteudo(const QString& caminho)
     return hash.result();
 }
 
+struct Mes {
+    ResultadoGeracao resultado;
+    int erros = 0;
+    std::vector<EntradaLog> log;
+    QHash<QString, QStringList> arquivos;
+};
+
+// A monthly run of the demo for an entity, and the lines of the files it wrote.
+Mes gerarMes(const QString& pasta, int entidade, const QString& mes)
+{
+    QTemporaryDir saida;
+    MensagensCapturadas msgs;
+    TDM dm(ConfiguracaoVARN::ler(pasta + QStringLiteral("/VARN.INI")), Credenciais{});
+    dm.conectar();
+    dm.abrirCliente();
+    TDMArqs arqs(dm.Conexao);
+    arqs.setDM(&dm);
+    Mes m;
+    m.resultado = arqs.Gera_arquivos(QStringLiteral("MENSAL"), entidade, saida.path(), mes);
+    m.erros = arqs.ErrosGeral;
+    m.log = arqs.CdsLog;
+    for (const QString& nome : QDir(saida.path()).entryList(QDir::Files)) {
+        QFile f(saida.filePath(nome));
+        f.open(QIODevice::ReadOnly);
+        QStringList linhas;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.isEmpty())
+                linhas << QString::fromLatin1(l.chopped(1));
+        m.arquivos.insert(nome, linhas);
+    }
+    return m;
+}
+
 } // namespace
 
 class TesteDemo : public QObject {
@@ -58,6 +96,37 @@ private Q_SLOTS:
         QCOMPARE(cliente[0]["cod_munic"].texto(), QStringLiteral("0217"));
         QCOMPARE(cliente[0]["est"].texto(), QStringLiteral("GO"));
         db.close();
+    }
+
+    // The city hall's month writes the revenue files with collections, annulments and accounts
+    // below them, with nothing to correct; the health fund's account registered under another
+    // unit shows in the log.
+    void receitasDoMes()
+    {
+        QTemporaryDir a;
+        gerarDemo({a.path(), 2017, 1, false});
+        const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
+        QCOMPARE(prefeitura.resultado, ResultadoGeracao::Gerado);
+        QCOMPARE(prefeitura.erros, 0);
+        for (const auto& [nome, largura] :
+             {std::pair{QStringLiteral("REC0317.txt"), 160}, {QStringLiteral("ARE0317.txt"), 289}}) {
+            const QStringList linhas = prefeitura.arquivos.value(nome);
+            QStringList tipos;
+            for (const QString& l : linhas) {
+                QCOMPARE(l.size(), largura);
+                if (!tipos.contains(l.left(2)))
+                    tipos << l.left(2);
+            }
+            QCOMPARE(tipos, (QStringList{"10", "11", "12", "99"}));
+        }
+
+        const Mes saude = gerarMes(a.path(), 3, QStringLiteral("03"));
+        QStringList doRec;
+        for (const EntradaLog& e : saude.log)
+            if (e.arquivo == QStringLiteral("REC0317.txt"))
+                doRec << e.erro;
+        QVERIFY(!doRec.isEmpty());
+        QCOMPARE(doRec.filter(QStringLiteral("M.REC.0001")), doRec);
     }
 
     void recusaSubstituirSemPedido()
