@@ -78,12 +78,14 @@ const struct {
     const char* foncodigo;
     const char* vingrupo;
 } subcontas[] = {
-    {1, 1, "111110101", "1", "000", "00"},  {2, 1, "111110201", "1", "000", "00"},  {2, 2, "111110201", "1", "101", "00"},
-    {3, 1, "111110201", "1", "000", "00"},  {4, 1, "111115011", "1", "000", "00"},  {5, 1, "114110901", "1", "000", "00"},
-    {6, 1, "111115001", "1", "000", "00"},  {7, 1, "111115003", "1", "000", "00"},  {8, 1, "114110904", "1", "000", "00"},
-    {9, 1, "111110201", "1", "101", "00"},  {10, 1, "111110102", "1", "101", "00"}, {11, 1, "111110201", "1", "000", "00"},
-    {12, 1, "111110201", "1", "102", "00"}, {13, 1, "111110201", "1", "102", "00"}, {14, 1, "111110201", "1", "118", "00"},
-    {14, 2, "111110201", "1", "119", "00"},
+    {1, 1, "111110101", "1", "000", "00"},  {2, 1, "111110201", "1", "000", "00"},
+    {2, 2, "111110201", "1", "101", "00"},  {3, 1, "111110201", "1", "000", "00"},
+    {4, 1, "111115011", "1", "000", "00"},  {5, 1, "114110901", "1", "000", "00"},
+    {6, 1, "111115001", "1", "000", "00"},  {7, 1, "111115003", "1", "000", "00"},
+    {8, 1, "114110904", "1", "000", "00"},  {9, 1, "111110201", "1", "101", "00"},
+    {10, 1, "111110102", "1", "101", "00"}, {11, 1, "111110201", "1", "000", "00"},
+    {12, 1, "111110201", "1", "102", "00"}, {13, 1, "111110201", "1", "102", "00"},
+    {14, 1, "111110201", "1", "118", "00"}, {14, 2, "111110201", "1", "119", "00"},
 };
 
 // Where a revenue line's collections land: up to five sub-accounts, taken in turn.
@@ -142,14 +144,16 @@ void demoReceitas(Demo& d)
 
     linhas.clear();
     for (const Conta& c : contas)
-        linhas.append(QVariantList{c.conta, *c.banco ? QVariant(c.banco) : QVariant(),
-                                   *c.agencia ? QVariant(c.agencia) : QVariant(), *c.numero ? QVariant(c.numero) : QVariant(),
-                                   *c.dv ? QVariant(c.dv) : QVariant(), c.codlocc});
-    d.inserir(QStringLiteral("descon"), {"conta", "banco", "agencia_xml", "conta_xml", "dv_conta_xml", "codlocc"}, linhas);
+        linhas.append(QVariantList{
+            c.conta, *c.banco ? QVariant(c.banco) : QVariant(), *c.agencia ? QVariant(c.agencia) : QVariant(),
+            *c.numero ? QVariant(c.numero) : QVariant(), *c.dv ? QVariant(c.dv) : QVariant(), c.codlocc});
+    d.inserir(QStringLiteral("descon"), {"conta", "banco", "agencia_xml", "conta_xml", "dv_conta_xml", "codlocc"},
+              linhas);
     linhas.clear();
     for (const auto& s : subcontas)
         linhas.append(QVariantList{s.conta, s.contad, s.balcoTce, s.fongrupo, s.foncodigo, s.vingrupo});
-    d.inserir(QStringLiteral("descon_detalhe"), {"conta", "contad", "balco_tce", "fongrupo", "foncodigo", "vingrupo"}, linhas);
+    d.inserir(QStringLiteral("descon_detalhe"), {"conta", "contad", "balco_tce", "fongrupo", "foncodigo", "vingrupo"},
+              linhas);
 
     // The revenue lines, numbered in the order above.
     linhas.clear();
@@ -186,8 +190,8 @@ void demoReceitas(Demo& d)
     // month.
     QList<QVariantList> lancamentos;
     auto lancar = [&](int naFicha, const QDate& data, qint64 valor, const Destino& destino, int fichadeduz) {
-        lancamentos.append(QVariantList{d.proximoId(QStringLiteral("receit")), naFicha, data, centavos(valor), destino.conta,
-                                        destino.contad, fichadeduz ? QVariant(fichadeduz) : QVariant()});
+        lancamentos.append(QVariantList{d.proximoId(QStringLiteral("receit")), naFicha, data, centavos(valor),
+                                        destino.conta, destino.contad, fichadeduz ? QVariant(fichadeduz) : QVariant()});
     };
     for (int mes = 1; mes <= 12; ++mes) {
         ficha = 0;
@@ -222,7 +226,8 @@ void demoReceitas(Demo& d)
     // A FUNDEB deduction of the FPM taken twice in March, given back.
     const int fpm = fichaDoCodigo.value(QStringLiteral("1721.01.02.01"));
     lancar(fichaDoCodigo.value(QStringLiteral("95.1721.01.02")), d.data(3, 28), 150000 * d.escala, {2, 1}, fpm);
-    d.inserir(QStringLiteral("receit"), {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "fichadeduz"}, lancamentos);
+    d.inserir(QStringLiteral("receit"), {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "fichadeduz"},
+              lancamentos);
 
     // Forecast changes through the year.
     const struct {
@@ -237,7 +242,8 @@ void demoReceitas(Demo& d)
     };
     linhas.clear();
     for (const auto& a : alteracoes)
-        linhas.append(QVariantList{d.proximoId(QStringLiteral("recalp")), fichaDoCodigo.value(QString::fromLatin1(a.codre)),
-                                   d.data(a.mes, 10), QString::number(qint64(a.milhares) * 1000 * d.escala)});
+        linhas.append(QVariantList{d.proximoId(QStringLiteral("recalp")),
+                                   fichaDoCodigo.value(QString::fromLatin1(a.codre)), d.data(a.mes, 10),
+                                   QString::number(qint64(a.milhares) * 1000 * d.escala)});
     d.inserir(QStringLiteral("recalp"), {"id", "ficha", "dtlan", "valor"}, linhas);
 }

@@ -51,7 +51,8 @@ QString linha(int ficha, int empresa, int unidade, const char* codre, const char
 }
 
 // A revenue posting into sub-account `contad` of account `conta`.
-QString lancamento(int nlanc, int ficha, const char* data, const char* valor, int conta = 1, int contad = 1, int fichadeduz = 0)
+QString lancamento(int nlanc, int ficha, const char* data, const char* valor, int conta = 1, int contad = 1,
+                   int fichadeduz = 0)
 {
     return QStringLiteral("insert into receit (nlanc, ficha, dtlan, varec, conta, contad, fichadeduz) "
                           "values (%1, %2, '%3', %4, %5, %6, %7);")
@@ -116,8 +117,10 @@ private Q_SLOTS:
                 QStringLiteral("10") + "01" + "05" + "011120200" + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) +
                     "0000001660,00" + "0000000130,50" + "0000000150,50" + "000001",
                 QStringLiteral("11") + "01" + "05" + "011120200" + kConta1 + "0000000120,50" + brancos(104) + "000002",
-                QStringLiteral("12") + "01" + "05" + "011120200" + kConta1 + "100000" + "0000000100,00" + brancos(98) + "000003",
-                QStringLiteral("12") + "01" + "05" + "011120200" + kConta1 + "110100" + "0000000020,50" + brancos(98) + "000004",
+                QStringLiteral("12") + "01" + "05" + "011120200" + kConta1 + "100000" + "0000000100,00" + brancos(98) +
+                    "000003",
+                QStringLiteral("12") + "01" + "05" + "011120200" + kConta1 + "110100" + "0000000020,50" + brancos(98) +
+                    "000004",
                 QStringLiteral("99") + brancos(152) + "000005",
             }));
         QVERIFY(r.log.empty());
@@ -126,8 +129,8 @@ private Q_SLOTS:
         // below it.
         const ArquivoGerado instituto = rec(amb, "03", 5);
         QCOMPARE(instituto.linhas.value(0), r.linhas[0]);
-        QCOMPARE(instituto.linhas.value(1),
-                 QStringLiteral("11") + "01" + "05" + "011120200" + kConta1 + "0000000007,00" + brancos(104) + "000002");
+        QCOMPARE(instituto.linhas.value(1), QStringLiteral("11") + "01" + "05" + "011120200" + kConta1 +
+                                                "0000000007,00" + brancos(104) + "000002");
         QCOMPARE(instituto.linhas.size(), 4);
     }
 
@@ -155,17 +158,21 @@ private Q_SLOTS:
                      QStringLiteral("10") + "0105" + "017210102" + s("COTA-PARTE DO FPM", 100) + "0000005000,00" +
                          "0000000500,00" + "0000000475,00" + "000001",
                      QStringLiteral("11") + "0105" + "017210102" + kConta1 + "0000000500,00" + brancos(104) + "000002",
-                     QStringLiteral("12") + "0105" + "017210102" + kConta1 + fonte + "0000000500,00" + brancos(98) + "000003",
+                     QStringLiteral("12") + "0105" + "017210102" + kConta1 + fonte + "0000000500,00" + brancos(98) +
+                         "000003",
                      // -(40 + 4); collected -(-10); since January -(-10 + 3 - 2)
-                     QStringLiteral("10") + "0105" + "091120200" + s("DEDUÇÃO DO IPTU", 100) + "-000000044,00" + "0000000010,00" +
-                         "0000000009,00" + "000004",
+                     QStringLiteral("10") + "0105" + "091120200" + s("DEDUÇÃO DO IPTU", 100) + "-000000044,00" +
+                         "0000000010,00" + "0000000009,00" + "000004",
                      QStringLiteral("11") + "0105" + "091120200" + kConta1 + "0000000010,00" + brancos(104) + "000005",
-                     QStringLiteral("12") + "0105" + "091120200" + kConta1 + fonte + "0000000010,00" + brancos(98) + "000006",
+                     QStringLiteral("12") + "0105" + "091120200" + kConta1 + fonte + "0000000010,00" + brancos(98) +
+                         "000006",
                      // -(1000 + 20); collected -(-100); since January -(-100 + 15 - 80)
-                     QStringLiteral("10") + "0105" + "917210102" + s("DEDUÇÃO DE RECEITA PARA FORMAÇÃO DO FUNDEB - FPM", 100) +
-                         "-000001020,00" + "0000000100,00" + "0000000165,00" + "000007",
+                     QStringLiteral("10") + "0105" + "917210102" +
+                         s("DEDUÇÃO DE RECEITA PARA FORMAÇÃO DO FUNDEB - FPM", 100) + "-000001020,00" +
+                         "0000000100,00" + "0000000165,00" + "000007",
                      QStringLiteral("11") + "0105" + "917210102" + kConta1 + "0000000100,00" + brancos(104) + "000008",
-                     QStringLiteral("12") + "0105" + "917210102" + kConta1 + fonte + "0000000100,00" + brancos(98) + "000009",
+                     QStringLiteral("12") + "0105" + "917210102" + kConta1 + fonte + "0000000100,00" + brancos(98) +
+                         "000009",
                      QStringLiteral("99") + brancos(152) + "000010",
                  }));
         QVERIFY(r.log.empty());
@@ -179,13 +186,16 @@ private Q_SLOTS:
                  (QStringList{
                      QStringLiteral("10") + "0105" + "017210102" + "0000000025,00" + anulacao + "000001",
                      QStringLiteral("11") + "0105" + "017210102" + kConta1 + "0000000025,00" + brancos(233) + "000002",
-                     QStringLiteral("12") + "0105" + "017210102" + conta12 + fonte + "0000000025,00" + brancos(227) + "000003",
+                     QStringLiteral("12") + "0105" + "017210102" + conta12 + fonte + "0000000025,00" + brancos(227) +
+                         "000003",
                      QStringLiteral("10") + "0105" + "091120200" + "0000000003,00" + anulacao + "000004",
                      QStringLiteral("11") + "0105" + "091120200" + kConta1 + "0000000003,00" + brancos(233) + "000005",
-                     QStringLiteral("12") + "0105" + "091120200" + conta12 + fonte + "0000000003,00" + brancos(227) + "000006",
+                     QStringLiteral("12") + "0105" + "091120200" + conta12 + fonte + "0000000003,00" + brancos(227) +
+                         "000006",
                      QStringLiteral("10") + "0105" + "917210102" + "0000000015,00" + anulacao + "000007",
                      QStringLiteral("11") + "0105" + "917210102" + kConta1 + "0000000015,00" + brancos(233) + "000008",
-                     QStringLiteral("12") + "0105" + "917210102" + conta12 + fonte + "0000000015,00" + brancos(227) + "000009",
+                     QStringLiteral("12") + "0105" + "917210102" + conta12 + fonte + "0000000015,00" + brancos(227) +
+                         "000009",
                      QStringLiteral("99") + brancos(281) + "000010",
                  }));
         QVERIFY(a.log.empty());
@@ -211,16 +221,16 @@ private Q_SLOTS:
         const ArquivoGerado r = rec(amb);
         const QString item = QStringLiteral("01") + "03" + "011120200";
         QCOMPARE(r.linhas, (QStringList{
-                               QStringLiteral("10") + item + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) + "0000000100,00" +
-                                   "0000000010,00" + "0000000010,00" + "000001",
-                               QStringLiteral("11") + item + "104" + "0001" + "000000001234" + "5" + "01" + "0000000010,00" +
-                                   brancos(104) + "000002",
+                               QStringLiteral("10") + item + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) +
+                                   "0000000100,00" + "0000000010,00" + "0000000010,00" + "000001",
+                               QStringLiteral("11") + item + "104" + "0001" + "000000001234" + "5" + "01" +
+                                   "0000000010,00" + brancos(104) + "000002",
                                QStringLiteral("12") + item + "104" + "0001" + "000000001234" + "5" + "01" + "110100" +
                                    "0000000010,00" + brancos(98) + "000003",
-                               QStringLiteral("10") + item + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) + "0000000200,00" +
-                                   "0000000020,00" + "0000000020,00" + "000004",
-                               QStringLiteral("11") + item + "237" + "0002" + "000000004321" + "6" + "01" + "0000000020,00" +
-                                   brancos(104) + "000005",
+                               QStringLiteral("10") + item + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) +
+                                   "0000000200,00" + "0000000020,00" + "0000000020,00" + "000004",
+                               QStringLiteral("11") + item + "237" + "0002" + "000000004321" + "6" + "01" +
+                                   "0000000020,00" + brancos(104) + "000005",
                                QStringLiteral("12") + item + "237" + "0002" + "000000004321" + "6" + "01" + "111800" +
                                    "0000000020,00" + brancos(98) + "000006",
                                QStringLiteral("99") + brancos(152) + "000007",
@@ -287,18 +297,21 @@ private Q_SLOTS:
         QCOMPARE(r.codigosLog(), (QStringList{QStringLiteral("M.REC.0001"), QStringLiteral("M.REC.0001")}));
         for (const EntradaLog& e : r.log) {
             QCOMPARE(e.descricao, QStringLiteral("Unidade Orçamentária da Receita Inválida"));
-            QCOMPARE(e.solucao, QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"));
+            QCOMPARE(e.solucao,
+                     QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"));
             QCOMPARE(e.tipo, QStringLiteral("E"));
             QCOMPARE(e.arquivo, QStringLiteral("REC0317.txt"));
             QCOMPARE(e.linha, 1);
         }
         QCOMPARE(r.log[0].problema,
-                 QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita 12"));
+                 QStringLiteral(
+                     "Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita 12"));
         QCOMPARE(r.log[1].problema,
-                 QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita 17"));
+                 QStringLiteral(
+                     "Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita 17"));
         QCOMPARE(r.linhas.value(0).mid(128, 13), QStringLiteral("0000000018,00"));
-        QCOMPARE(r.linhas.value(3), QStringLiteral("11") + "0105" + "017210102" + "104" + "0001" + "000000001234" + "5" + "01" +
-                                        "0000000010,00" + brancos(104) + "000004");
+        QCOMPARE(r.linhas.value(3), QStringLiteral("11") + "0105" + "017210102" + "104" + "0001" + "000000001234" +
+                                        "5" + "01" + "0000000010,00" + brancos(104) + "000004");
         QCOMPARE(r.linhaProgresso.imagem, 0);
 
         // ARE checks nothing.
@@ -316,10 +329,10 @@ private Q_SLOTS:
                 lancamento(3, 1, "2017-03-06", "-5"));
 
         const ArquivoGerado r = rec(amb);
-        QCOMPARE(r.linhas,
-                 (QStringList{QStringLiteral("10") + "0105" + "011120200" + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) +
-                                  "0000000100,00" + "0000000012,00" + "0000000012,00" + "000001",
-                              QStringLiteral("99") + brancos(152) + "000002"}));
+        QCOMPARE(r.linhas, (QStringList{QStringLiteral("10") + "0105" + "011120200" +
+                                            s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) + "0000000100,00" +
+                                            "0000000012,00" + "0000000012,00" + "000001",
+                                        QStringLiteral("99") + brancos(152) + "000002"}));
 
         const ArquivoGerado abril = rec(amb, "04");
         QCOMPARE(abril.linhas, QStringList{QStringLiteral("99") + brancos(152) + "000001"});

@@ -13,9 +13,10 @@ const struct {
     const char* prefixo;
     const char* tipo;
 } kTiposConta[] = {
-    {"1111101", "03"},   {"111115001", "04"}, {"111115003", "05"}, {"114110901", "04"}, {"114110902", "04"}, {"114111201", "04"},
-    {"114111301", "04"}, {"114110904", "05"}, {"114110905", "05"}, {"114110906", "05"}, {"114110907", "05"}, {"114110908", "05"},
-    {"1141109", "02"},   {"1141110", "05"},   {"114111101", "05"}, {"114111401", "02"}, {"1111150", "02"},
+    {"1111101", "03"},   {"111115001", "04"}, {"111115003", "05"}, {"114110901", "04"}, {"114110902", "04"},
+    {"114111201", "04"}, {"114111301", "04"}, {"114110904", "05"}, {"114110905", "05"}, {"114110906", "05"},
+    {"114110907", "05"}, {"114110908", "05"}, {"1141109", "02"},   {"1141110", "05"},   {"114111101", "05"},
+    {"114111401", "02"}, {"1111150", "02"},
 };
 
 QString literal(const char* texto)
@@ -41,13 +42,15 @@ ChaveContaTCE sqlChaveContaTCE(const QString& detalhe, const QString& conta)
     const QString caixa = QStringLiteral("%1 starting with '1111101'").arg(balco);
     const QString vinculada = QStringLiteral("%1 in (%2)").arg(balco, vinculadas.join(QStringLiteral(", ")));
     const QString aplicacao = QStringLiteral("(%1 starting with '114' or %1 starting with '111115003')").arg(balco);
-    auto valor = [&](const QString& deCaixa, const QString& deVinculada, const QString& deAplicacao, const QString& daConta) {
+    auto valor = [&](const QString& deCaixa, const QString& deVinculada, const QString& deAplicacao,
+                     const QString& daConta) {
         return QStringLiteral("(case when %1 then %2 when %3 then %4 when %5 then %6 else %7.%8 end)")
             .arg(caixa, deCaixa, vinculada, deVinculada, aplicacao, deAplicacao, conta, daConta);
     };
     return ChaveContaTCE{
         valor(QStringLiteral("'999'"), QStringLiteral("'888'"), QStringLiteral("'777'"), QStringLiteral("banco")),
-        valor(QStringLiteral("'9999'"), QStringLiteral("'8888'"), QStringLiteral("'7777'"), QStringLiteral("agencia_xml")),
+        valor(QStringLiteral("'9999'"), QStringLiteral("'8888'"), QStringLiteral("'7777'"),
+              QStringLiteral("agencia_xml")),
         valor(QStringLiteral("'999999999999'"), balco, balco, QStringLiteral("conta_xml")),
         valor(QStringLiteral("'9'"), QStringLiteral("'8'"), QStringLiteral("'7'"), QStringLiteral("dv_conta_xml")),
         sqlTipoContaTCE(balco),

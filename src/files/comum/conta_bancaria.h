@@ -33,7 +33,8 @@ struct ChaveContaTCE {
 //   anything else (a missing balco_tce too)                  the account's banco, agencia_xml,
 //                                                            conta_xml and dv_conta_xml
 // tipoconta follows sqlTipoContaTCE.
-ChaveContaTCE sqlChaveContaTCE(const QString& detalhe = QStringLiteral("dd"), const QString& conta = QStringLiteral("c"));
+ChaveContaTCE sqlChaveContaTCE(const QString& detalhe = QStringLiteral("dd"),
+                               const QString& conta = QStringLiteral("c"));
 
 // The court's two-digit account type of the court account code `balcoTce` (an SQL expression):
 // the code of the first listed prefix the account code begins with, so the longer prefixes

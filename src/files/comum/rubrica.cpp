@@ -3,12 +3,10 @@
 QString sqlClasseReceita(ClasseReceita classe, const QString& codre)
 {
     switch (classe) {
-    case ClasseReceita::Ordinaria:
-        return QStringLiteral("%1 not starting with '9'").arg(codre);
+    case ClasseReceita::Ordinaria: return QStringLiteral("%1 not starting with '9'").arg(codre);
     case ClasseReceita::Deducao:
         return QStringLiteral("(%1 starting with '9' and %1 not starting with '95')").arg(codre);
-    case ClasseReceita::DeducaoTCE:
-        return QStringLiteral("%1 starting with '95'").arg(codre);
+    case ClasseReceita::DeducaoTCE: return QStringLiteral("%1 starting with '95'").arg(codre);
     }
     return QStringLiteral("1 = 0");
 }

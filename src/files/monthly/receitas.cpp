@@ -70,7 +70,8 @@ LinhasDoItem linhasDoItem(ClasseReceita classe)
 {
     LinhasDoItem r{QString::fromLatin1(kLinhasDoOrgaoEUnidade), QString::fromLatin1(kMesmoOrgaoEUnidade)};
     if (classe == ClasseReceita::DeducaoTCE) {
-        r.condicao += QStringLiteral(" and l.codre in (select d.codre_ref from recorc_deducoes d where d.cod_tce = g.rubrica)");
+        r.condicao +=
+            QStringLiteral(" and l.codre in (select d.codre_ref from recorc_deducoes d where d.cod_tce = g.rubrica)");
     } else {
         r.juncoes += QStringLiteral(" join rectab lt on lt.codre = l.codre");
         r.condicao += QStringLiteral(" and %1 = g.rubrica").arg(sqlRubricaOrigem(QStringLiteral("lt")));
@@ -101,8 +102,9 @@ QString sqlItensREC(const QString& entidades, int mes)
                                  "and exists (select 1 from recdis l %1 where l.codre = d.codre_ref and %2))")
                       .arg(QLatin1StringView(kLinhasDoOrgaoEUnidade), QLatin1StringView(kMesmoOrgaoEUnidade))
                 : soma(QStringLiteral("l.totor"), QStringLiteral("recdis l"), QStringLiteral("1 = 1"));
-        const QString alteracoes = soma(QStringLiteral("x.valor"), QStringLiteral("recalp x join recdis l on l.ficha = x.ficha"),
-                                        QStringLiteral("extract(month from x.dtlan) <= ") + m);
+        const QString alteracoes =
+            soma(QStringLiteral("x.valor"), QStringLiteral("recalp x join recdis l on l.ficha = x.ficha"),
+                 QStringLiteral("extract(month from x.dtlan) <= ") + m);
         const QString lancamentos = QStringLiteral("receit p join recdis l on l.ficha = p.ficha");
         const QString doMes =
             soma(QStringLiteral("p.varec"), lancamentos,
@@ -150,15 +152,17 @@ QString sqlMovimentos(const QString& entidades, int mes, Nivel nivel, Sentido se
     for (const ClasseReceita classe : kClasses) {
         const bool tce = classe == ClasseReceita::DeducaoTCE;
         const bool positivos = (classe == ClasseReceita::Ordinaria) == (sentido == Sentido::Arrecadacao);
-        QString selecao = QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as rubrica")
-                              .arg(tce ? sqlRubricaDeducaoTCE(QStringLiteral("ded")) : sqlRubricaOrigem(QStringLiteral("t")));
+        QString selecao =
+            QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as rubrica")
+                .arg(tce ? sqlRubricaDeducaoTCE(QStringLiteral("ded")) : sqlRubricaOrigem(QStringLiteral("t")));
         if (nivel != Nivel::Item)
             selecao += QStringLiteral(", ") + chave;
         if (nivel == Nivel::Fonte)
             selecao += QStringLiteral(", dd.fongrupo, dd.foncodigo, dd.vingrupo");
         // A deduction with court code is found by the line's code and the line it deducts from.
         const QString codigo =
-            tce ? QStringLiteral("left join recorc_deducoes ded on ded.codre_ref = rd.codre and ded.ficha = p.fichadeduz")
+            tce ? QStringLiteral(
+                      "left join recorc_deducoes ded on ded.codre_ref = rd.codre and ded.ficha = p.fichadeduz")
                 : QStringLiteral("join rectab t on t.codre = rd.codre");
         ramos << QStringLiteral(R"(
         select %1 as ramo, %2, %3sum(p.varec) as vlreceita
@@ -177,7 +181,8 @@ QString sqlMovimentos(const QString& entidades, int mes, Nivel nivel, Sentido se
                           positivos ? QStringLiteral(">") : QStringLiteral("<"))
                      .arg(lista(2, colunas + 1));
     }
-    return ramos.join(QStringLiteral("\n        union all")) + QStringLiteral("\n         order by ") + lista(1, colunas + 1);
+    return ramos.join(QStringLiteral("\n        union all")) + QStringLiteral("\n         order by ") +
+           lista(1, colunas + 1);
 }
 
 // ---- Records 11 and 12 -----------------------------------------------------------------------
@@ -210,9 +215,9 @@ void gravarContas(TDMArqs& a, const Linha& item, const Detalhes& d)
                          .V(c["vlreceita"], 13)
                          .S({}, d.brancos11)
                          .N(a.Seq, 6));
-        a.CdsSql3.filtrar(
-            {"codorgao", "codunidade", "rubrica", "banco", "agencia", "conta", "dvconta", "tipoconta"},
-            {c["codorgao"], c["codunidade"], c["rubrica"], c["banco"], c["agencia"], c["conta"], c["dvconta"], c["tipoconta"]});
+        a.CdsSql3.filtrar({"codorgao", "codunidade", "rubrica", "banco", "agencia", "conta", "dvconta", "tipoconta"},
+                          {c["codorgao"], c["codunidade"], c["rubrica"], c["banco"], c["agencia"], c["conta"],
+                           c["dvconta"], c["tipoconta"]});
         for (const Linha f : a.CdsSql3) {
             a.GravaLinha(Registro()
                              .N(QStringLiteral("12"), 2)
@@ -262,11 +267,12 @@ void REC(TDMArqs& a, const QString& mes)
          order by p.nlanc)")
               .arg(a.TodasEntidades, QString::number(m)));
     for (const Linha l : a.CdsSql)
-        a.Log(QStringLiteral("M.REC.0001"), QStringLiteral("Unidade Orçamentária da Receita Inválida"), QStringLiteral("E"),
-              a.Arq,
-              QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita ") +
-                  l["nlanc"].texto(),
-              QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"), a.Seq);
+        a.Log(
+            QStringLiteral("M.REC.0001"), QStringLiteral("Unidade Orçamentária da Receita Inválida"),
+            QStringLiteral("E"), a.Arq,
+            QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita ") +
+                l["nlanc"].texto(),
+            QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"), a.Seq);
 
     a.SQL(sqlItensREC(a.TodasEntidades, m));
     abrirDetalhes(a, m, Sentido::Arrecadacao);

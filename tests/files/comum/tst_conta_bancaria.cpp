@@ -57,7 +57,8 @@ private Q_SLOTS:
         for (const auto& c : kCasos)
             script += QStringLiteral("insert into descon_detalhe (conta, contad, balco_tce) values (1, %1, %2);")
                           .arg(++contad)
-                          .arg(c.balcoTce ? QStringLiteral("'%1'").arg(QLatin1StringView(c.balcoTce)) : QStringLiteral("null"));
+                          .arg(c.balcoTce ? QStringLiteral("'%1'").arg(QLatin1StringView(c.balcoTce))
+                                          : QStringLiteral("null"));
         m_base->sql(script);
         m_chaves.abrir(m_base->db(),
                        QStringLiteral("select dd.contad, %1 from descon_detalhe dd join descon c on c.conta = dd.conta "
@@ -90,9 +91,10 @@ private Q_SLOTS:
     void colunasComSufixo()
     {
         ConjuntoDados c;
-        c.abrir(m_base->db(),
-                QStringLiteral("select %1 from descon_detalhe dd join descon c on c.conta = dd.conta where dd.contad = 1")
-                    .arg(sqlChaveContaTCE().colunas(QStringLiteral("Origem"))));
+        c.abrir(
+            m_base->db(),
+            QStringLiteral("select %1 from descon_detalhe dd join descon c on c.conta = dd.conta where dd.contad = 1")
+                .arg(sqlChaveContaTCE().colunas(QStringLiteral("Origem"))));
         QCOMPARE(c[0]["bancoOrigem"].texto(), QStringLiteral("999"));
         QCOMPARE(c[0]["tipocontaOrigem"].texto(), QStringLiteral("03"));
         QCOMPARE(c.nomeColuna(3).toLower(), QStringLiteral("dvcontaorigem"));
@@ -101,9 +103,10 @@ private Q_SLOTS:
     void tipoContaDeOutraExpressao()
     {
         ConjuntoDados c;
-        c.abrir(m_base->db(), QStringLiteral("select %1 as a, %2 as b, %3 as c from rdb$database")
-                                  .arg(sqlTipoContaTCE(QStringLiteral("'114111301'")), sqlTipoContaTCE(QStringLiteral("'99'")),
-                                       sqlTipoContaTCE(QStringLiteral("cast(null as varchar(20))"))));
+        c.abrir(m_base->db(),
+                QStringLiteral("select %1 as a, %2 as b, %3 as c from rdb$database")
+                    .arg(sqlTipoContaTCE(QStringLiteral("'114111301'")), sqlTipoContaTCE(QStringLiteral("'99'")),
+                         sqlTipoContaTCE(QStringLiteral("cast(null as varchar(20))"))));
         QCOMPARE((QStringList{c[0]["a"], c[0]["b"], c[0]["c"]}), (QStringList{"04", "01", "01"}));
     }
 
