@@ -14,6 +14,7 @@
 // The parts of the demo, each filling the tables of one family of files. They run in this order.
 void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
+void demoEmpenhos(Demo& d);
 
 namespace {
 
@@ -25,6 +26,7 @@ struct ParteDemo {
 const ParteDemo partes[] = {
     {"cadastros", demoCadastros},
     {"identificacao", demoIdentificacao},
+    {"empenhos", demoEmpenhos},
 };
 
 } // namespace
@@ -61,6 +63,13 @@ void Demo::inserir(const QString& tabela, const QStringList& colunas, const QLis
         if (!q.exec())
             falhaBanco(q.lastError(), sql);
     }
+    t.confirmar();
+}
+
+void Demo::executar(const QString& sql, const QVariantList& parametros)
+{
+    GuardaTransacao t(db);
+    ::executar(db, sql, parametros);
     t.confirmar();
 }
 
