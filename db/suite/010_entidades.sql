@@ -47,6 +47,8 @@ CREATE TABLE responsaveis (
     razao_empresa_terc  VARCHAR(80),
     escolaridade        SMALLINT,
     data_inicio         DATE,
-    data_fim            DATE
+    data_fim            DATE,
+    resp_emp            VARCHAR(1),       -- 'S': answers for the commitments
+    resp_liq            VARCHAR(1)        -- 'S': answers for the liquidations
 );
 CREATE INDEX idx_responsaveis_empresa ON responsaveis (empresa);

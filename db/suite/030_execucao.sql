@@ -1,7 +1,9 @@
 -- Budget execution: commitments and the extra-budget accounts.
 
+-- A commitment, or the annulment of one: a row of negative value pointing at it by pkempa.
 CREATE TABLE despes (
     pkemp       INTEGER NOT NULL PRIMARY KEY,
+    pkempa      INTEGER,                   -- annulment: the annulled commitment
     ficha       INTEGER NOT NULL,
     nempg       INTEGER,
     datae       DATE,
@@ -11,12 +13,22 @@ CREATE TABLE despes (
     modalidade  VARCHAR(2),
     elemento    VARCHAR(2),
     desdobro    VARCHAR(2),
+    vingrupo    VARCHAR(3),                -- resource group of the source
     codlo_ant   INTEGER,
-    codif       INTEGER,
-    tpem        VARCHAR(2)
+    codif       INTEGER,                   -- creditor (desfor)
+    tpem        VARCHAR(2),                -- 'OR', 'GL', 'ES', 'AD', ...
+    licit       VARCHAR(60),               -- procurement modality text
+    tipo_fundmt VARCHAR(2),                -- legal basis of an exemption or inexigibility
+    numlic      INTEGER,                   -- procurement (cadlicitacao.nlicitacao)
+    proclic     VARCHAR(20),               -- procurement process, "nnnnnn/yy"
+    proc        VARCHAR(20),               -- administrative process
+    contrato    VARCHAR(20),               -- contratos.codigo
+    codobra     INTEGER,                   -- cadobra.numero
+    produ       VARCHAR(1000)              -- description
 );
 CREATE INDEX idx_despes_ficha ON despes (ficha);
 CREATE INDEX idx_despes_datae ON despes (datae);
+CREATE INDEX idx_despes_pkempa ON despes (pkempa);
 
 CREATE TABLE extra (
     extra       INTEGER NOT NULL PRIMARY KEY,

@@ -15,6 +15,7 @@
 void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
+void demoEmpenhos(Demo& d);
 
 namespace {
 
@@ -27,6 +28,7 @@ const ParteDemo partes[] = {
     {"cadastros", demoCadastros},
     {"identificacao", demoIdentificacao},
     {"receitas", demoReceitas},
+    {"empenhos", demoEmpenhos},
 };
 
 } // namespace
@@ -63,6 +65,13 @@ void Demo::inserir(const QString& tabela, const QStringList& colunas, const QLis
         if (!q.exec())
             falhaBanco(q.lastError(), sql);
     }
+    t.confirmar();
+}
+
+void Demo::executar(const QString& sql, const QVariantList& parametros)
+{
+    GuardaTransacao t(db);
+    ::executar(db, sql, parametros);
     t.confirmar();
 }
 

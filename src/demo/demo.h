@@ -47,6 +47,8 @@ public:
 
     // Inserts rows through one prepared statement, all in one transaction.
     void inserir(const QString& tabela, const QStringList& colunas, const QList<QVariantList>& linhas);
+    // Runs one statement that changes rows of an earlier part, in a transaction of its own.
+    void executar(const QString& sql, const QVariantList& parametros = {});
     QDate data(int mes, int dia) const;
     // A key not used before in this demo, for tables whose key the suite numbers itself.
     int proximoId(const QString& sequencia);

@@ -1,5 +1,6 @@
 #include "ordem_geracao.h"
 
+#include "empenhos.h"
 #include "folha.h"
 #include "identificacao.h"
 #include "receitas.h"
@@ -32,8 +33,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 6, "ARE", 281, ARE},
     {"MENSAL", 7, "AOC", 78, nullptr},
     {"MENSAL", 8, "COB", 316, nullptr},
-    {"MENSAL", 9, "EMP", 971, nullptr},
-    {"MENSAL", 10, "ANL", 341, nullptr},
+    {"MENSAL", 9, "EMP", 971, EMP},
+    {"MENSAL", 10, "ANL", 341, ANL},
     {"MENSAL", 11, "EOC", 69, nullptr},
     {"MENSAL", 12, "LQD", 349, nullptr},
     {"MENSAL", 13, "ALQ", 234, nullptr},
