@@ -24,7 +24,13 @@ CREATE TABLE despes (
     proc        VARCHAR(20),               -- administrative process
     contrato    VARCHAR(20),               -- contratos.codigo
     codobra     INTEGER,                   -- cadobra.numero
-    produ       VARCHAR(1000)              -- description
+    produ       VARCHAR(1000),             -- description
+    catec       VARCHAR(20),               -- economic category, "3.3.90.39.01"
+    -- A commitment carried over from an earlier exercise keeps its classification of then.
+    cfpro_ant   VARCHAR(20),               -- function, subfunction, program, action: "04.122.0002.2004"
+    catec_ant   VARCHAR(20),               -- economic category: "3.3.90.39.01"
+    frg         VARCHAR(1),                -- source group
+    frc         VARCHAR(3)                 -- source code
 );
 CREATE INDEX idx_despes_ficha ON despes (ficha);
 CREATE INDEX idx_despes_datae ON despes (datae);

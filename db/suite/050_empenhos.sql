@@ -6,7 +6,11 @@ CREATE TABLE desfor (
     estrangeiro      VARCHAR(1),           -- 'S': foreign
     estrangeiro_doc  VARCHAR(30),          -- document of a foreign creditor
     codtip           VARCHAR(2),           -- '01' legal person, '02' natural person
-    insmf            VARCHAR(20)           -- CNPJ or CPF
+    insmf            VARCHAR(20),          -- CNPJ or CPF
+    inest            VARCHAR(20),          -- state registration
+    inscim           VARCHAR(20),          -- municipal registration
+    cep              VARCHAR(9),
+    uf               VARCHAR(2)
 );
 
 CREATE TABLE contratos (

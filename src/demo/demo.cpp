@@ -16,6 +16,7 @@ void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
+void demoLiquidacoes(Demo& d);
 
 namespace {
 
@@ -29,6 +30,7 @@ const ParteDemo partes[] = {
     {"identificacao", demoIdentificacao},
     {"receitas", demoReceitas},
     {"empenhos", demoEmpenhos},
+    {"liquidacoes", demoLiquidacoes},
 };
 
 } // namespace

@@ -65,3 +65,16 @@ constexpr int Saude = 3;
 constexpr int Fundeb = 4;
 constexpr int Previdencia = 5; // merged into the city hall: never offered
 } // namespace DemoEntidades
+
+// The demo's creditors, by code.
+namespace DemoCredores {
+constexpr int Papelaria = 1;
+constexpr int Construtora = 2;
+constexpr int Consultor = 3;
+constexpr int Artista = 4;
+constexpr int Estrangeiro = 5;
+constexpr int Leiloeiro = 6;
+constexpr int Distribuidora = 7;
+constexpr int Folha = 8; // the payroll
+constexpr int Banco = 9;
+} // namespace DemoCredores

@@ -106,7 +106,8 @@ void demoCadastros(Demo& d)
     linhas.clear();
     int ficha = 0;
     for (const Dotacao& t : dotacoes) {
-        const QString balco = QString::fromUtf8(qstrcmp(t.categoria, "4") == 0 ? "322110100" : "321110100");
+        // Budget lines never take the carried-over commitments' "3211" accounts.
+        const QString balco = QString::fromUtf8(qstrcmp(t.categoria, "4") == 0 ? "322110100" : "331110100");
         linhas.append(QVariantList{++ficha, entidadeDaUnidade(t.codlo), t.codlo, "N", balco, t.programa,
                        t.funcao, t.subfuncao, t.projativ, t.categoria, t.grupo, t.modalidade, t.elemento, t.fongrupo,
                        t.foncodigo, t.vingrupo, QString::number(qint64(t.dotacao) * 1000 * d.escala)});

@@ -3,11 +3,10 @@
 // and annulments. The payroll commitments of the identification part get their creditor here.
 #include "demo.h"
 
+using namespace DemoCredores;
 using namespace DemoEntidades;
 
 namespace {
-
-enum Credor { Papelaria = 1, Construtora, Consultor, Artista, Estrangeiro, Leiloeiro, Distribuidora, Folha, Banco };
 
 struct Fornecedor {
     int codif;
@@ -16,18 +15,25 @@ struct Fornecedor {
     const char* estrangeiroDoc;
     const char* codtip;
     const char* insmf;
+    const char* inest;
+    const char* inscim;
+    const char* cep;
+    const char* uf;
 };
 
 const Fornecedor fornecedores[] = {
-    {Papelaria, "PAPELARIA TRELM LTDA", "N", nullptr, "01", "12.345.678/0001-95"},
-    {Construtora, "CONSTRUTORA VALE VERDE LTDA", "N", nullptr, "01", "23.456.789/0001-06"},
-    {Consultor, "ROBERTO ALVES CONSULTORIA", "N", nullptr, "02", "862.734.910-04"},
-    {Artista, "BANDA SERRA AZUL", "N", nullptr, "02", "715.283.640-29"},
-    {Estrangeiro, "SOFTWARE ANDINO S.A.", "S", "AR-30-71234567-9", "01", nullptr},
-    {Leiloeiro, "LEILÕES CENTRO-OESTE LTDA", "N", nullptr, "01", "34.567.890/0001-17"},
-    {Distribuidora, "DISTRIBUIDORA GOIANA DE ALIMENTOS", "N", nullptr, "01", "45.678.901/0001-28"},
-    {Folha, "FOLHA DE PAGAMENTO DOS SERVIDORES", "N", nullptr, "01", "01.612.345/0001-10"},
-    {Banco, "AGÊNCIA DE FOMENTO DE GOIÁS S.A.", "N", nullptr, "01", "56.789.012/0001-39"},
+    {Papelaria, "PAPELARIA TRELM LTDA", "N", nullptr, "01", "12.345.678/0001-95", "10.123.456-7", "4521", "75800-000", "GO"},
+    {Construtora, "CONSTRUTORA VALE VERDE LTDA", "N", nullptr, "01", "23.456.789/0001-06", "10.234.567-8", "3870", "74000-100",
+     "GO"},
+    {Consultor, "ROBERTO ALVES CONSULTORIA", "N", nullptr, "02", "862.734.910-04", nullptr, "1204", "75800-000", "GO"},
+    {Artista, "BANDA SERRA AZUL", "N", nullptr, "02", "715.283.640-29", nullptr, nullptr, "70040-010", "DF"},
+    {Estrangeiro, "SOFTWARE ANDINO S.A.", "S", "AR-30-71234567-9", "01", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {Leiloeiro, "LEILÕES CENTRO-OESTE LTDA", "N", nullptr, "01", "34.567.890/0001-17", "ISENTO", "998", "74810-100", "GO"},
+    {Distribuidora, "DISTRIBUIDORA GOIANA DE ALIMENTOS", "N", nullptr, "01", "45.678.901/0001-28", "10.345.678-9", "5533",
+     "75830-000", "GO"},
+    {Folha, "FOLHA DE PAGAMENTO DOS SERVIDORES", "N", nullptr, "01", "01.612.345/0001-10", nullptr, nullptr, "75800-000", "GO"},
+    {Banco, "AGÊNCIA DE FOMENTO DE GOIÁS S.A.", "N", nullptr, "01", "56.789.012/0001-39", "10.456.789-0", "77", "74055-010",
+     "GO"},
 };
 
 // What one commitment of the city hall's monthly round looks like.
@@ -155,8 +161,10 @@ void demoEmpenhos(Demo& d)
 {
     QList<QVariantList> linhas;
     for (const Fornecedor& f : fornecedores)
-        linhas.append(QVariantList{f.codif, QString::fromUtf8(f.nome), f.estrangeiro, f.estrangeiroDoc, f.codtip, f.insmf});
-    d.inserir(QStringLiteral("desfor"), {"codif", "nome", "estrangeiro", "estrangeiro_doc", "codtip", "insmf"}, linhas);
+        linhas.append(QVariantList{f.codif, QString::fromUtf8(f.nome), f.estrangeiro, f.estrangeiroDoc, f.codtip, f.insmf,
+                                   f.inest, f.inscim, f.cep, f.uf});
+    d.inserir(QStringLiteral("desfor"),
+              {"codif", "nome", "estrangeiro", "estrangeiro_doc", "codtip", "insmf", "inest", "inscim", "cep", "uf"}, linhas);
 
     d.inserir(QStringLiteral("contratos"), {"codigo", "empresa", "contratonum", "ano", "codloco", "seqtce", "assunto"},
               {

@@ -3,6 +3,7 @@
 #include "empenhos.h"
 #include "folha.h"
 #include "identificacao.h"
+#include "liquidacoes.h"
 #include "receitas.h"
 
 #include <QStringView>
@@ -36,8 +37,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 9, "EMP", 971, EMP},
     {"MENSAL", 10, "ANL", 341, ANL},
     {"MENSAL", 11, "EOC", 69, nullptr},
-    {"MENSAL", 12, "LQD", 349, nullptr},
-    {"MENSAL", 13, "ALQ", 234, nullptr},
+    {"MENSAL", 12, "LQD", 349, LQD},
+    {"MENSAL", 13, "ALQ", 234, ALQ},
     {"MENSAL", 14, "EXT", 82, nullptr},
     {"MENSAL", 15, "AEX", 70, nullptr},
     {"MENSAL", 16, "OPS", 420, nullptr},

@@ -129,6 +129,26 @@ private Q_SLOTS:
         QCOMPARE(doRec.filter(QStringLiteral("M.REC.0001")), doRec);
     }
 
+    // The city hall's month has records in every file of the commitment and liquidation
+    // families; the health fund shows their deliberate problems.
+    void empenhosELiquidacoesDoMes()
+    {
+        QTemporaryDir a;
+        gerarDemo({a.path(), 2017, 1, false});
+        const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
+        QCOMPARE(prefeitura.erros, 0);
+        for (const char* nome : {"EMP0317.txt", "ANL0317.txt", "LQD0317.txt", "ALQ0317.txt"})
+            QVERIFY2(prefeitura.arquivos.value(QLatin1StringView(nome)).size() > 1, nome);
+
+        const Mes saude = gerarMes(a.path(), 3, QStringLiteral("03"));
+        QStringList codigos;
+        for (const EntradaLog& e : saude.log)
+            codigos << e.erro;
+        QVERIFY(codigos.contains(QStringLiteral("M.EMP.0003")));
+        QVERIFY(codigos.contains(QStringLiteral("M.LQD.0001")));
+        QVERIFY(!codigos.contains(QStringLiteral("R.0001")));
+    }
+
     void recusaSubstituirSemPedido()
     {
         QTemporaryDir a;

@@ -1,0 +1,285 @@
+#include "liquidacoes.h"
+
+#include "credor.h"
+#include "funcoes.h"
+#include "responsavel_mes.h"
+#include "tdmarqs.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace {
+
+// Every query of both files reads the rows of `viewliq` (alias x) of the month twice over: for
+// commitments of the exercise, on budget lines, and for commitments carried over from earlier
+// exercises, on the carried-over lines, classified as they were then.
+enum class Especie { Corrente, Restos };
+const Especie kEspecies[] = {Especie::Corrente, Especie::Restos};
+
+// The classification columns every record opens with.
+QString colunasClassificacao(Especie especie)
+{
+    if (especie == Especie::Corrente)
+        return QStringLiteral(R"(d.programa, e.codaudesp as codorgao, u.codaudesp as codunidade, d.funcao, d.subfuncao,
+               d.projativ, coalesce(p.categoria, '') || coalesce(p.grupo, '') || coalesce(p.modalidade, '') ||
+               coalesce(p.elemento, '') || coalesce(p.desdobro, '') as elementodespesa)");
+    // cfpro_ant "04.122.0002.2004": function, subfunction, program, action; catec_ant
+    // "3.3.90.39.01": category, group, modality, element, detail.
+    return QStringLiteral(R"(substring(p.cfpro_ant from 8 for 4) as programa, e.codaudesp as codorgao,
+               u.codaudesp as codunidade, substring(p.cfpro_ant from 1 for 2) as funcao,
+               substring(p.cfpro_ant from 4 for 3) as subfuncao, substring(p.cfpro_ant from 13 for 4) as projativ,
+               substring(p.catec_ant from 1 for 1) || substring(p.catec_ant from 3 for 1) ||
+               substring(p.catec_ant from 5 for 2) || substring(p.catec_ant from 8 for 2) ||
+               substring(p.catec_ant from 11 for 2) as elementodespesa)");
+}
+
+// The commitment, its budget line and entity, and the unit: the line's, which the court must
+// know, or, for a carried-over commitment, the one it had then, which it may lack ("00").
+QString juncoes(Especie especie)
+{
+    return QStringLiteral(R"(
+          from viewliq x
+          join despes p on p.pkemp = x.pkemp
+          join desdis d on d.ficha = p.ficha
+          join tabempresa e on e.empresa = d.empresa
+          )") +
+           (especie == Especie::Corrente ? QStringLiteral("join tabunidade u on u.codlo = d.codlo")
+                                         : QStringLiteral("left join tabunidade u on u.codlo = p.codlo_ant"));
+}
+
+// The rows of the month of the run's entities. The database holds one exercise, but the
+// carried-over lines also hold the liquidations made in the exercises before: those go by year.
+QString condicao(const TDMArqs& a, const QString& mes, Especie especie)
+{
+    const QString doMes = QStringLiteral("d.empresa in (%1) and extract(month from x.datae) = %2")
+                              .arg(a.TodasEntidades, QString::number(mes.toInt()));
+    if (especie == Especie::Corrente)
+        return doMes + QStringLiteral(" and d.extra = 'N'");
+    return doMes + QStringLiteral(" and d.balco starting with '3211' and extract(year from x.datae) = %1")
+                       .arg(QString::number(a.Exerc.toInt()));
+}
+
+QString categoria(Especie especie)
+{
+    return especie == Especie::Corrente ? QStringLiteral("coalesce(p.catec, '')") : QStringLiteral("coalesce(p.catec_ant, '')");
+}
+
+QString fonteDaLinha()
+{
+    return QStringLiteral("coalesce(d.fongrupo, '') || coalesce(d.foncodigo, '') || coalesce(p.vingrupo, '')");
+}
+
+// Branches joined into one selection, ordered as the records are written.
+QString uniao(const QStringList& ramos, const QString& ordem)
+{
+    return QStringLiteral("select * from (\n") + ramos.join(QStringLiteral("\n        union all\n")) +
+           QStringLiteral("\n        ) order by ") + ordem;
+}
+
+// ---- Supporting documents
+
+enum class Documento { Nota, DocFiscal, Gerado };
+const Documento kDocumentos[] = {Documento::Nota, Documento::DocFiscal, Documento::Gerado};
+
+// Which rows a kind of document is taken for. Personnel expenditure (category "3.1") and payroll
+// liquidations have no fiscal documents: one is generated from the liquidation itself; so it is
+// for a liquidation whose documents are "others", besides its notes, in LQD only.
+QString condicaoDocumento(Especie especie, Documento documento, bool anulacao)
+{
+    const QString cat = categoria(especie);
+    if (documento != Documento::Gerado)
+        return QStringLiteral("%1 not starting with '3.1' and coalesce(x.doc, '') not containing 'FOLHA'").arg(cat);
+    return QStringLiteral("(%1 starting with '3.1' or coalesce(x.doc, '') containing 'FOLHA'%2)")
+        .arg(cat, anulacao ? QString() : QStringLiteral(" or coalesce(x.doc, '') containing 'OUTRO'"));
+}
+
+// One branch of the document selection. For an annulment (x) the liquidation it annuls is l, the
+// documents are the annulment's own, with negative values made positive.
+QString ramoDocumento(const TDMArqs& a, const QString& mes, Especie especie, Documento documento, bool anulacao)
+{
+    const QString sinal = anulacao ? QStringLiteral("-") : QString();
+    QString colunas = QStringLiteral("x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, ").arg(colunasClassificacao(especie));
+    colunas += anulacao ? QStringLiteral("x.numsuba as nrliquidacao, l.datae as dtliquidacao, x.numsub as nrliquidacaoanl, "
+                                         "x.datae as dtanulacao, ")
+                        : QStringLiteral("x.numsub as nrliquidacao, x.datae as dtliquidacao, ");
+    QString origem = juncoes(especie) + QStringLiteral("\n          join desfor f on f.codif = p.codif");
+    if (anulacao)
+        origem += QStringLiteral("\n          join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0");
+    switch (documento) {
+    case Documento::Nota:
+        colunas += QStringLiteral(R"(1 as ramo, substring(n.tipo_pb from 1 for 1) as tipo_nota,
+               substring(n.nota from 3 for 12) as nota, coalesce(n.serie, 'A') as serie, n.dtlan as dtdocfiscal,
+               case when n.tipo_pb starting with '3' then n.nfe_chave_acesso end as chaveacesso,
+               %1coalesce(n.vlr_bruto, 0) as vldoctotal, %1n.valor as vldocassociado)")
+                       .arg(sinal);
+        origem += QStringLiteral("\n          join nota n on n.pkemp = x.pkemp and n.numsub = x.numsub");
+        break;
+    case Documento::DocFiscal:
+        colunas += QStringLiteral(R"(2 as ramo, case substring(df.tipodoc from 1 for 1)
+                   when '5' then '2' when '6' then '6' else '4' end as tipo_nota,
+               df.numdoc as nota, coalesce(df.serie, 'A') as serie, df.datadoc as dtdocfiscal,
+               cast(null as varchar(44)) as chaveacesso, %1df.valordoc as vldoctotal, %1df.valordoc as vldocassociado)")
+                       .arg(sinal);
+        origem += QStringLiteral("\n          join viewliq_docfiscal df on df.pkemp = x.pkemp and df.numsub = x.numsub");
+        break;
+    case Documento::Gerado: {
+        // The commitment's number and the liquidation's, zero-filled, their last digits kept. An
+        // annulment reports the document of the liquidation it annuls, dated as that liquidation
+        // for a commitment of the exercise and as the annulment for a carried-over one.
+        const QString numero = anulacao ? QStringLiteral("x.numsuba") : QStringLiteral("x.numsub");
+        const QString data = anulacao && especie == Especie::Corrente ? QStringLiteral("l.datae") : QStringLiteral("x.datae");
+        colunas += QStringLiteral(R"(3 as ramo, '5' as tipo_nota,
+               right('000000' || cast(p.nempg as varchar(12)), 6) || right('000' || cast(%1 as varchar(12)), 3) as nota,
+               'A' as serie, %2 as dtdocfiscal, cast(null as varchar(44)) as chaveacesso,
+               %3x.vadem as vldoctotal, %3x.vadem as vldocassociado)")
+                       .arg(numero, data, sinal);
+        break;
+    }
+    }
+    colunas += QStringLiteral(", f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, f.inest, f.inscim, f.cep, f.uf");
+    return QStringLiteral("        select %1 %2\n         where %3 and x.vadem %4 0 and %5")
+        .arg(colunas, origem, condicao(a, mes, especie), anulacao ? QStringLiteral("<") : QStringLiteral(">"),
+             condicaoDocumento(especie, documento, anulacao));
+}
+
+QString selecaoDocumentos(const TDMArqs& a, const QString& mes, bool anulacao)
+{
+    QStringList ramos;
+    for (const Documento documento : kDocumentos)
+        for (const Especie especie : kEspecies)
+            ramos << ramoDocumento(a, mes, especie, documento, anulacao);
+    return uniao(ramos, QStringLiteral("pkemp, numsub, ramo, dtdocfiscal, nota"));
+}
+
+Registro classificacao(const char* tipoRegistro, const Linha& l)
+{
+    return Registro()
+        .N(QString::fromLatin1(tipoRegistro), 2)
+        .N(l["programa"], 4)
+        .N(l["codorgao"], 2)
+        .N(l["codunidade"], 2)
+        .N(l["funcao"], 2)
+        .N(l["subfuncao"], 3)
+        .N(l["projativ"], 4)
+        .N(l["elementodespesa"], 8)
+        .N(QStringLiteral("0"), 21)
+        .N(l["nempg"], 6)
+        .DSBarra(l["dtempenho"])
+        .N(l["nrliquidacao"], 6)
+        .DSBarra(l["dtliquidacao"]);
+}
+
+QString tipoCredor(const Linha& l)
+{
+    return TipoCredor(l["estrangeiro"], l["codtip"]);
+}
+
+QString documentoCredor(const Linha& l)
+{
+    return DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"]);
+}
+
+} // namespace
+
+void LQD(TDMArqs& a, const QString& mes)
+{
+    const QString responsavel =
+        sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Liquidacao, {mes, a.Exerc}, QStringLiteral("d.empresa"));
+    QStringList ramos;
+    for (const Especie especie : kEspecies) {
+        const QString fonte = especie == Especie::Corrente
+                                  ? fonteDaLinha()
+                                  : QStringLiteral("coalesce(p.frg, '') || coalesce(p.frc, '') || coalesce(p.vingrupo, '')");
+        ramos << QStringLiteral(R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsub as nrliquidacao,
+               x.datae as dtliquidacao, '%2' as tipoliquidacao, x.vadem, x.produ, %3 as fonte,
+               rm.cpf as cpfresp, rm.nome as nomeresp %4
+          %5
+         where %6 and x.vadem > 0)")
+                     .arg(colunasClassificacao(especie), especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"),
+                          fonte, juncoes(especie), responsavel, condicao(a, mes, especie));
+    }
+    a.SQL(uniao(ramos, QStringLiteral("tipoliquidacao, codorgao, codunidade, nempg, numsub")));
+    a.Abrir(a.CdsSql3, selecaoDocumentos(a, mes, false));
+
+    for (const Linha l : a.CdsSql) {
+        a.GravaLinha(classificacao("10", l)
+                         .N(l["tipoliquidacao"], 1)
+                         .V(l["vadem"], 13)
+                         .S(l["nomeresp"], 50)
+                         .N(l["cpfresp"], 11)
+                         .S(l["produ"], 200)
+                         .N(a.Seq, 6));
+        a.GravaLinha(classificacao("11", l).N(l["fonte"], 6).V(l["vadem"], 13).S({}, 256).N(a.Seq, 6));
+
+        a.CdsSql3.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
+        if (a.CdsSql3.vazio())
+            a.Log(QStringLiteral("M.LQD.0001"), QStringLiteral("Documento Fiscal Inválido"), QStringLiteral("E"), a.Arq,
+                  QStringLiteral("Documento Fiscal não Informado"),
+                  QStringLiteral("Altere a Liquidação ") + l["nempg"].texto() + u'/' + l["nrliquidacao"].texto() +
+                      QStringLiteral(" e informe o documento fiscal"),
+                  a.Seq);
+        for (const Linha d : a.CdsSql3)
+            a.GravaLinha(classificacao("12", d)
+                             .N(d["tipo_nota"], 2)
+                             .N(d["nota"], 10)
+                             .S(d["serie"], 8)
+                             .DSBarra(d["dtdocfiscal"])
+                             .N(d["chaveacesso"], 44)
+                             .V(d["vldoctotal"], 13)
+                             .V(d["vldocassociado"], 13)
+                             .N(documentoCredor(d), 14)
+                             .N(tipoCredor(d), 1)
+                             .N(d["inest"], 15)
+                             .N(d["inscim"], 15)
+                             .S(Peganumero(d["cep"].texto()), 8)
+                             .S(d["uf"], 2)
+                             .S(d["nome"], 50)
+                             .N(QStringLiteral("0"), 72)
+                             .N(a.Seq, 6));
+    }
+    a.CdsSql3.fechar();
+}
+
+void ALQ(TDMArqs& a, const QString& mes)
+{
+    QStringList ramos;
+    for (const Especie especie : kEspecies)
+        ramos << QStringLiteral(R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsuba as nrliquidacao,
+               l.datae as dtliquidacao, x.numsub as nrliquidacaoanl, x.datae as dtanulacao, %2 as especie,
+               l.vadem as vlliquidado, -x.vadem as vlanulado, %3 as fonte %4
+          left join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0
+         where %5 and x.vadem < 0)")
+                     .arg(colunasClassificacao(especie), especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"),
+                          fonteDaLinha(), juncoes(especie), condicao(a, mes, especie));
+    a.SQL(uniao(ramos, QStringLiteral("especie, codorgao, codunidade, nempg, numsub")));
+    a.Abrir(a.CdsSql2, selecaoDocumentos(a, mes, true));
+
+    const int exercicio = a.Exerc.toInt();
+    for (const Linha l : a.CdsSql) {
+        // Every record of the annulment opens with the annulled liquidation and the annulment.
+        auto anulacao = [](const char* tipo, const Linha& linha) {
+            return classificacao(tipo, linha).N(linha["nrliquidacaoanl"], 6).DSBarra(linha["dtanulacao"]);
+        };
+        a.GravaLinha(
+            anulacao("10", l).N(QStringLiteral("1"), 1).V(l["vlliquidado"], 13).V(l["vlanulado"], 13).S({}, 119).N(a.Seq, 6));
+        a.GravaLinha(anulacao("11", l).N(l["fonte"], 6).V(l["vlliquidado"], 13).V(l["vlanulado"], 13).S({}, 114).N(a.Seq, 6));
+
+        a.CdsSql2.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
+        for (const Linha d : a.CdsSql2)
+            a.GravaLinha(anulacao(d["dtliquidacao"].data().year() == exercicio ? "12" : "13", d)
+                             .N(d["tipo_nota"], 2)
+                             .N(d["nota"], 10)
+                             .S(d["serie"], 8)
+                             .DSBarra(d["dtdocfiscal"])
+                             .V(d["vldocassociado"], 13)
+                             .N(documentoCredor(d), 14)
+                             .N(tipoCredor(d), 1)
+                             .N(d["inest"], 15)
+                             .N(d["inscim"], 15)
+                             .N(d["cep"], 8)
+                             .S(d["uf"], 2)
+                             .S(d["nome"], 50)
+                             .N(a.Seq, 6));
+    }
+    a.CdsSql2.fechar();
+}
