@@ -1,6 +1,7 @@
 #include "empenhos.h"
 
 #include "credor.h"
+#include "fonte_recurso.h"
 #include "funcoes.h"
 #include "licitacao.h"
 #include "responsavel_mes.h"
@@ -232,7 +233,7 @@ void EMP(TDMArqs& a, const QString& mes)
                                       "Aplicação válido  para o Empenho ") +
                            nroEmpenho);
             a.GravaLinha(classificacao("11", l)
-                             .N(f["fongrupo"].texto() + f["foncodigo"].texto() + f["vingrupo"].texto(), 6)
+                             .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6)
                              .V(f["vadem"], 13)
                              .S({}, 921)
                              .N(a.Seq, 6));
@@ -307,7 +308,7 @@ void ANL(TDMArqs& a, const QString& mes)
         a.CdsSql2.filtrar({"pkemp"}, {l["pkemp"]});
         for (const Linha f : a.CdsSql2)
             a.GravaLinha(anulacao("11")
-                             .N(f["fongrupo"].texto() + f["foncodigo"].texto() + f["vingrupo"].texto(), 6)
+                             .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6)
                              .V(f["vlroriginal"], 13)
                              .V(f["vlranulacao"], 13)
                              .S({}, 267)

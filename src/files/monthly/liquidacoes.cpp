@@ -1,6 +1,7 @@
 #include "liquidacoes.h"
 
 #include "credor.h"
+#include "fonte_recurso.h"
 #include "funcoes.h"
 #include "responsavel_mes.h"
 #include "tdmarqs.h"
@@ -64,9 +65,10 @@ QString categoria(Especie especie)
     return especie == Especie::Corrente ? QStringLiteral("coalesce(p.catec, '')") : QStringLiteral("coalesce(p.catec_ant, '')");
 }
 
+// The parts of the resource source: the budget line's groups and the commitment's link group.
 QString fonteDaLinha()
 {
-    return QStringLiteral("coalesce(d.fongrupo, '') || coalesce(d.foncodigo, '') || coalesce(p.vingrupo, '')");
+    return QStringLiteral("d.fongrupo, d.foncodigo, p.vingrupo");
 }
 
 // Branches joined into one selection, ordered as the records are written.
@@ -187,11 +189,12 @@ void LQD(TDMArqs& a, const QString& mes)
         sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Liquidacao, {mes, a.Exerc}, QStringLiteral("d.empresa"));
     QStringList ramos;
     for (const Especie especie : kEspecies) {
+        // A carried-over commitment keeps the source it had then.
         const QString fonte = especie == Especie::Corrente
                                   ? fonteDaLinha()
-                                  : QStringLiteral("coalesce(p.frg, '') || coalesce(p.frc, '') || coalesce(p.vingrupo, '')");
+                                  : QStringLiteral("p.frg as fongrupo, p.frc as foncodigo, p.vingrupo");
         ramos << QStringLiteral(R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsub as nrliquidacao,
-               x.datae as dtliquidacao, '%2' as tipoliquidacao, x.vadem, x.produ, %3 as fonte,
+               x.datae as dtliquidacao, '%2' as tipoliquidacao, x.vadem, x.produ, %3,
                rm.cpf as cpfresp, rm.nome as nomeresp %4
           %5
          where %6 and x.vadem > 0)")
@@ -209,7 +212,7 @@ void LQD(TDMArqs& a, const QString& mes)
                          .N(l["cpfresp"], 11)
                          .S(l["produ"], 200)
                          .N(a.Seq, 6));
-        a.GravaLinha(classificacao("11", l).N(l["fonte"], 6).V(l["vadem"], 13).S({}, 256).N(a.Seq, 6));
+        a.GravaLinha(classificacao("11", l).N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6).V(l["vadem"], 13).S({}, 256).N(a.Seq, 6));
 
         a.CdsSql3.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
         if (a.CdsSql3.vazio())
@@ -246,7 +249,7 @@ void ALQ(TDMArqs& a, const QString& mes)
     for (const Especie especie : kEspecies)
         ramos << QStringLiteral(R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsuba as nrliquidacao,
                l.datae as dtliquidacao, x.numsub as nrliquidacaoanl, x.datae as dtanulacao, %2 as especie,
-               l.vadem as vlliquidado, -x.vadem as vlanulado, %3 as fonte %4
+               l.vadem as vlliquidado, -x.vadem as vlanulado, %3 %4
           left join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0
          where %5 and x.vadem < 0)")
                      .arg(colunasClassificacao(especie), especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"),
@@ -262,7 +265,7 @@ void ALQ(TDMArqs& a, const QString& mes)
         };
         a.GravaLinha(
             anulacao("10", l).N(QStringLiteral("1"), 1).V(l["vlliquidado"], 13).V(l["vlanulado"], 13).S({}, 119).N(a.Seq, 6));
-        a.GravaLinha(anulacao("11", l).N(l["fonte"], 6).V(l["vlliquidado"], 13).V(l["vlanulado"], 13).S({}, 114).N(a.Seq, 6));
+        a.GravaLinha(anulacao("11", l).N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6).V(l["vlliquidado"], 13).V(l["vlanulado"], 13).S({}, 114).N(a.Seq, 6));
 
         a.CdsSql2.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
         for (const Linha d : a.CdsSql2)
