@@ -22,18 +22,21 @@ struct Fornecedor {
 };
 
 const Fornecedor fornecedores[] = {
-    {Papelaria, "PAPELARIA TRELM LTDA", "N", nullptr, "01", "12.345.678/0001-95", "10.123.456-7", "4521", "75800-000", "GO"},
-    {Construtora, "CONSTRUTORA VALE VERDE LTDA", "N", nullptr, "01", "23.456.789/0001-06", "10.234.567-8", "3870", "74000-100",
+    {Papelaria, "PAPELARIA TRELM LTDA", "N", nullptr, "01", "12.345.678/0001-95", "10.123.456-7", "4521", "75800-000",
      "GO"},
+    {Construtora, "CONSTRUTORA VALE VERDE LTDA", "N", nullptr, "01", "23.456.789/0001-06", "10.234.567-8", "3870",
+     "74000-100", "GO"},
     {Consultor, "ROBERTO ALVES CONSULTORIA", "N", nullptr, "02", "862.734.910-04", nullptr, "1204", "75800-000", "GO"},
     {Artista, "BANDA SERRA AZUL", "N", nullptr, "02", "715.283.640-29", nullptr, nullptr, "70040-010", "DF"},
     {Estrangeiro, "SOFTWARE ANDINO S.A.", "S", "AR-30-71234567-9", "01", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {Leiloeiro, "LEILÕES CENTRO-OESTE LTDA", "N", nullptr, "01", "34.567.890/0001-17", "ISENTO", "998", "74810-100", "GO"},
-    {Distribuidora, "DISTRIBUIDORA GOIANA DE ALIMENTOS", "N", nullptr, "01", "45.678.901/0001-28", "10.345.678-9", "5533",
-     "75830-000", "GO"},
-    {Folha, "FOLHA DE PAGAMENTO DOS SERVIDORES", "N", nullptr, "01", "01.612.345/0001-10", nullptr, nullptr, "75800-000", "GO"},
-    {Banco, "AGÊNCIA DE FOMENTO DE GOIÁS S.A.", "N", nullptr, "01", "56.789.012/0001-39", "10.456.789-0", "77", "74055-010",
+    {Leiloeiro, "LEILÕES CENTRO-OESTE LTDA", "N", nullptr, "01", "34.567.890/0001-17", "ISENTO", "998", "74810-100",
      "GO"},
+    {Distribuidora, "DISTRIBUIDORA GOIANA DE ALIMENTOS", "N", nullptr, "01", "45.678.901/0001-28", "10.345.678-9",
+     "5533", "75830-000", "GO"},
+    {Folha, "FOLHA DE PAGAMENTO DOS SERVIDORES", "N", nullptr, "01", "01.612.345/0001-10", nullptr, nullptr,
+     "75800-000", "GO"},
+    {Banco, "AGÊNCIA DE FOMENTO DE GOIÁS S.A.", "N", nullptr, "01", "56.789.012/0001-39", "10.456.789-0", "77",
+     "74055-010", "GO"},
 };
 
 // What one commitment of the city hall's monthly round looks like.
@@ -77,8 +80,10 @@ struct Compra {
 };
 
 const Compra compras[] = {
-    {Camara, "PREGÃO PRESENCIAL", "39", Papelaria, nullptr},     {Camara, "DISPENSA DE LICITAÇÃO", "39", Consultor, "02"},
-    {Saude, "PREGÃO PRESENCIAL", "30", Distribuidora, nullptr},  {Saude, "MAT / SERV - CONVITE", "39", Consultor, nullptr},
+    {Camara, "PREGÃO PRESENCIAL", "39", Papelaria, nullptr},
+    {Camara, "DISPENSA DE LICITAÇÃO", "39", Consultor, "02"},
+    {Saude, "PREGÃO PRESENCIAL", "30", Distribuidora, nullptr},
+    {Saude, "MAT / SERV - CONVITE", "39", Consultor, nullptr},
     {Fundeb, "PREGÃO PRESENCIAL", "30", Distribuidora, nullptr},
 };
 
@@ -87,17 +92,18 @@ QString valor(qint64 centavos)
     return Decimal{centavos, 2}.texto().replace(u',', u'.');
 }
 
-const QStringList colunasDespes{"pkemp",      "pkempa",   "ficha",    "nempg",    "datae",   "vadem", "categoria", "grupo",
-                                "modalidade", "elemento", "desdobro", "vingrupo", "codif",   "tpem",  "licit",     "tipo_fundmt",
-                                "numlic",     "proclic",  "proc",     "contrato", "codobra", "produ"};
+const QStringList colunasDespes{"pkemp",     "pkempa",   "ficha",      "nempg",       "datae",    "vadem",
+                                "categoria", "grupo",    "modalidade", "elemento",    "desdobro", "vingrupo",
+                                "codif",     "tpem",     "licit",      "tipo_fundmt", "numlic",   "proclic",
+                                "proc",      "contrato", "codobra",    "produ"};
 
 class Empenhos {
 public:
-    explicit Empenhos(Demo& d)
-        : m_d(d)
+    explicit Empenhos(Demo& d) : m_d(d)
     {
-        m_linhas.abrir(d.db, QStringLiteral("select ficha, empresa, codlo, categoria, grupo, modalidade, elemento, vingrupo "
-                                            "from desdis where extra = 'N' order by ficha"));
+        m_linhas.abrir(d.db,
+                       QStringLiteral("select ficha, empresa, codlo, categoria, grupo, modalidade, elemento, vingrupo "
+                                      "from desdis where extra = 'N' order by ficha"));
     }
 
     struct Empenho {
@@ -161,10 +167,11 @@ void demoEmpenhos(Demo& d)
 {
     QList<QVariantList> linhas;
     for (const Fornecedor& f : fornecedores)
-        linhas.append(QVariantList{f.codif, QString::fromUtf8(f.nome), f.estrangeiro, f.estrangeiroDoc, f.codtip, f.insmf,
-                                   f.inest, f.inscim, f.cep, f.uf});
+        linhas.append(QVariantList{f.codif, QString::fromUtf8(f.nome), f.estrangeiro, f.estrangeiroDoc, f.codtip,
+                                   f.insmf, f.inest, f.inscim, f.cep, f.uf});
     d.inserir(QStringLiteral("desfor"),
-              {"codif", "nome", "estrangeiro", "estrangeiro_doc", "codtip", "insmf", "inest", "inscim", "cep", "uf"}, linhas);
+              {"codif", "nome", "estrangeiro", "estrangeiro_doc", "codtip", "insmf", "inest", "inscim", "cep", "uf"},
+              linhas);
 
     d.inserir(QStringLiteral("contratos"), {"codigo", "empresa", "contratonum", "ano", "codloco", "seqtce", "assunto"},
               {
@@ -182,13 +189,15 @@ void demoEmpenhos(Demo& d)
     d.inserir(QStringLiteral("cadlicitacao"), {"nlicitacao", "numlic"}, {{1, 1}, {2, 2}});
 
     // Whoever orders the expenditure answers for the commitments.
-    d.executar(QStringLiteral("update responsaveis set resp_emp = 'S' where (empresa = ? and tipo_resp starting with '2') "
-                              "or (empresa <> ? and tipo_resp starting with '1')"),
-               {Prefeitura, Prefeitura});
+    d.executar(
+        QStringLiteral("update responsaveis set resp_emp = 'S' where (empresa = ? and tipo_resp starting with '2') "
+                       "or (empresa <> ? and tipo_resp starting with '1')"),
+        {Prefeitura, Prefeitura});
     // The payroll is paid to the servants through one creditor, with no procurement.
-    d.executar(QStringLiteral("update despes p set codif = ?, licit = ?, produ = ?, "
-                              "vingrupo = (select d.vingrupo from desdis d where d.ficha = p.ficha) where codif is null"),
-               {Folha, QStringLiteral("OUTROS / NÃO SE APLICA"), QStringLiteral("FOLHA DE PAGAMENTO DO MÊS")});
+    d.executar(
+        QStringLiteral("update despes p set codif = ?, licit = ?, produ = ?, "
+                       "vingrupo = (select d.vingrupo from desdis d where d.ficha = p.ficha) where codif is null"),
+        {Folha, QStringLiteral("OUTROS / NÃO SE APLICA"), QStringLiteral("FOLHA DE PAGAMENTO DO MÊS")});
 
     Empenhos empenhos(d);
     linhas.clear();
@@ -197,9 +206,9 @@ void demoEmpenhos(Demo& d)
     for (int mes = 1; mes <= 12; ++mes) {
         for (int vez = 0; vez < d.escala; ++vez) {
             for (const Modelo& m : modelos) {
-                auto e =
-                    empenhos.empenho(Prefeitura, m.elemento, d.data(mes, 3 + d.rng.entre(0, 20)), d.rng.entre(50'000, 3'000'000),
-                                     m.credor, m.tpem, QString::fromUtf8(m.licit), QString::fromUtf8(m.produ));
+                auto e = empenhos.empenho(Prefeitura, m.elemento, d.data(mes, 3 + d.rng.entre(0, 20)),
+                                          d.rng.entre(50'000, 3'000'000), m.credor, m.tpem, QString::fromUtf8(m.licit),
+                                          QString::fromUtf8(m.produ));
                 const QString numero = QStringLiteral("%1").arg(++processo, 6, 10, QChar(u'0'));
                 e.linha[15] = m.tipoFundamento ? QVariant(m.tipoFundamento) : QVariant();
                 e.linha[16] = m.licitacao ? QVariant(m.licitacao) : QVariant();
@@ -230,8 +239,9 @@ void demoEmpenhos(Demo& d)
         }
     }
     // The health fund's exemption without its legal basis, in March.
-    auto semFundamento = empenhos.empenho(Saude, "39", d.data(3, 28), 150'000, Consultor, "OR",
-                                          QStringLiteral("DISPENSA DE LICITAÇÃO"), QStringLiteral("SERVIÇO DE CONSULTORIA"));
+    auto semFundamento =
+        empenhos.empenho(Saude, "39", d.data(3, 28), 150'000, Consultor, "OR", QStringLiteral("DISPENSA DE LICITAÇÃO"),
+                         QStringLiteral("SERVIÇO DE CONSULTORIA"));
     semFundamento.linha[18] = QString::number(++processo);
     linhas.append(semFundamento.linha);
 

@@ -11,26 +11,20 @@ namespace {
 // How a liquidation is documented, in turn.
 enum class Forma { Nota, NotaEletronica, Recibo, Bilhete, Cupom, Outros, Folha, SemDocumento };
 
-const Forma rodizio[] = {Forma::Nota, Forma::NotaEletronica, Forma::Recibo, Forma::Bilhete, Forma::Cupom, Forma::Outros};
+const Forma rodizio[] = {Forma::Nota,    Forma::NotaEletronica, Forma::Recibo,
+                         Forma::Bilhete, Forma::Cupom,          Forma::Outros};
 
 const char* descricaoDoc(Forma f)
 {
     switch (f) {
     case Forma::Nota:
-    case Forma::SemDocumento:
-        return "NOTA FISCAL";
-    case Forma::NotaEletronica:
-        return "NOTA FISCAL ELETRÔNICA";
-    case Forma::Recibo:
-        return "RECIBO";
-    case Forma::Bilhete:
-        return "BILHETE DE PASSAGEM";
-    case Forma::Cupom:
-        return "CUPOM FISCAL";
-    case Forma::Outros:
-        return "OUTROS DOCUMENTOS";
-    case Forma::Folha:
-        return "FOLHA DE PAGAMENTO";
+    case Forma::SemDocumento: return "NOTA FISCAL";
+    case Forma::NotaEletronica: return "NOTA FISCAL ELETRÔNICA";
+    case Forma::Recibo: return "RECIBO";
+    case Forma::Bilhete: return "BILHETE DE PASSAGEM";
+    case Forma::Cupom: return "CUPOM FISCAL";
+    case Forma::Outros: return "OUTROS DOCUMENTOS";
+    case Forma::Folha: return "FOLHA DE PAGAMENTO";
     }
     return "";
 }
@@ -42,10 +36,7 @@ QString valor(qint64 centavos)
 
 class Liquidacoes {
 public:
-    explicit Liquidacoes(Demo& d)
-        : m_d(d)
-    {
-    }
+    explicit Liquidacoes(Demo& d) : m_d(d) {}
 
     // A liquidation (or, with a negative value and `numsuba`, an annulment) and its documents.
     void liquidar(int pkemp, int numsub, const QVariant& numsuba, const QDate& data, qint64 centavos, Forma forma,
@@ -56,32 +47,25 @@ public:
         const int sinal = centavos < 0 ? -1 : 1;
         switch (forma) {
         case Forma::Nota:
-        case Forma::Outros:
-            nota(pkemp, numsub, QStringLiteral("1 - NOTA FISCAL"), data, centavos, sinal, false);
-            break;
+        case Forma::Outros: nota(pkemp, numsub, QStringLiteral("1 - NOTA FISCAL"), data, centavos, sinal, false); break;
         case Forma::NotaEletronica:
             nota(pkemp, numsub, QStringLiteral("3 - NOTA FISCAL ELETRÔNICA"), data, centavos, sinal, true);
             break;
-        case Forma::Recibo:
-            documento(pkemp, numsub, QStringLiteral("5 - RECIBO"), data, centavos);
-            break;
-        case Forma::Bilhete:
-            documento(pkemp, numsub, QStringLiteral("6 - BILHETE DE PASSAGEM"), data, centavos);
-            break;
-        case Forma::Cupom:
-            documento(pkemp, numsub, QStringLiteral("2 - CUPOM FISCAL"), data, centavos);
-            break;
+        case Forma::Recibo: documento(pkemp, numsub, QStringLiteral("5 - RECIBO"), data, centavos); break;
+        case Forma::Bilhete: documento(pkemp, numsub, QStringLiteral("6 - BILHETE DE PASSAGEM"), data, centavos); break;
+        case Forma::Cupom: documento(pkemp, numsub, QStringLiteral("2 - CUPOM FISCAL"), data, centavos); break;
         case Forma::Folha:
-        case Forma::SemDocumento:
-            break;
+        case Forma::SemDocumento: break;
         }
     }
 
     void gravar()
     {
-        m_d.inserir(QStringLiteral("dessub"), {"pkemp", "numsub", "numsuba", "datae", "vadem", "produ", "doc"}, m_liquidacoes);
+        m_d.inserir(QStringLiteral("dessub"), {"pkemp", "numsub", "numsuba", "datae", "vadem", "produ", "doc"},
+                    m_liquidacoes);
         m_d.inserir(QStringLiteral("nota"),
-                    {"codigo", "pkemp", "numsub", "tipo_pb", "nota", "serie", "dtlan", "nfe_chave_acesso", "vlr_bruto", "valor"},
+                    {"codigo", "pkemp", "numsub", "tipo_pb", "nota", "serie", "dtlan", "nfe_chave_acesso", "vlr_bruto",
+                     "valor"},
                     m_notas);
         m_d.inserir(QStringLiteral("dessub_docfiscal"),
                     {"codigo", "pkemp", "numsub", "tipodoc", "numdoc", "serie", "datadoc", "valordoc"}, m_documentos);
@@ -90,7 +74,8 @@ public:
 private:
     // A note whose total is a little more than what this liquidation takes of it. An electronic
     // invoice carries its access key: state, year and month, issuer, model, series, number, code.
-    void nota(int pkemp, int numsub, const QString& tipo, const QDate& data, qint64 centavos, int sinal, bool eletronica)
+    void nota(int pkemp, int numsub, const QString& tipo, const QDate& data, qint64 centavos, int sinal,
+              bool eletronica)
     {
         const int codigo = m_d.proximoId(QStringLiteral("nota"));
         const QString chave =
@@ -139,11 +124,13 @@ const Resto restos[] = {
 void demoLiquidacoes(Demo& d)
 {
     // The ones who attest that the expense is due.
-    d.executar(QStringLiteral("update responsaveis set resp_liq = 'S' where (empresa = ? and tipo_resp starting with '3') "
-                              "or (empresa <> ? and tipo_resp starting with '1')"),
-               {Prefeitura, Prefeitura});
-    d.executar(QStringLiteral("update despes set catec = categoria || '.' || grupo || '.' || modalidade || '.' || elemento "
-                              "|| '.' || desdobro where catec is null and categoria is not null"));
+    d.executar(
+        QStringLiteral("update responsaveis set resp_liq = 'S' where (empresa = ? and tipo_resp starting with '3') "
+                       "or (empresa <> ? and tipo_resp starting with '1')"),
+        {Prefeitura, Prefeitura});
+    d.executar(
+        QStringLiteral("update despes set catec = categoria || '.' || grupo || '.' || modalidade || '.' || elemento "
+                       "|| '.' || desdobro where catec is null and categoria is not null"));
 
     Liquidacoes liquidacoes(d);
     ConjuntoDados empenhos;
@@ -166,7 +153,8 @@ void demoLiquidacoes(Demo& d)
         // The health fund's consultancy of March is liquidated without its note.
         if (e["empresa"].inteiro() == Saude && e["produ"].texto() == u"SERVIÇO DE CONSULTORIA")
             forma = Forma::SemDocumento;
-        liquidacoes.liquidar(pkemp, 1, QVariant(), data, liquidado, forma, QStringLiteral("LIQUIDAÇÃO: ") + e["produ"].texto());
+        liquidacoes.liquidar(pkemp, 1, QVariant(), data, liquidado, forma,
+                             QStringLiteral("LIQUIDAÇÃO: ") + e["produ"].texto());
         if (vez % 5 == 0 && data.day() < data.daysInMonth()) {
             const QDate anulacao = std::min(data.addDays(3), QDate(data.year(), data.month(), data.daysInMonth()));
             liquidacoes.liquidar(pkemp, 2, 1, anulacao, -std::max<qint64>(liquidado / 10, 1), forma,
@@ -179,7 +167,8 @@ void demoLiquidacoes(Demo& d)
     ConjuntoDados maior;
     maior.abrir(d.db, QStringLiteral("select max(ficha) from desdis"));
     const int ficha = int(maior[0][0].inteiro()) + 1;
-    d.inserir(QStringLiteral("desdis"), {"ficha", "empresa", "extra", "balco"}, {{ficha, Prefeitura, "S", "321110100"}});
+    d.inserir(QStringLiteral("desdis"), {"ficha", "empresa", "extra", "balco"},
+              {{ficha, Prefeitura, "S", "321110100"}});
     QList<QVariantList> linhas;
     QList<int> chaves;
     for (const Resto& r : restos) {
@@ -188,12 +177,12 @@ void demoLiquidacoes(Demo& d)
         const QString catec = QString::fromLatin1(r.catecAnt);
         linhas.append(QVariantList{pkemp, ficha, d.proximoId(QStringLiteral("nempg-%1").arg(Prefeitura)),
                                    QDate(d.exercicio - 1, r.mes, r.dia), valor(r.centavos),
-                                   r.codloAnt ? QVariant(r.codloAnt) : QVariant(), r.credor, "OR", QString::fromUtf8(r.produ),
-                                   r.cfproAnt, catec, "1", "000", "00"});
+                                   r.codloAnt ? QVariant(r.codloAnt) : QVariant(), r.credor, "OR",
+                                   QString::fromUtf8(r.produ), r.cfproAnt, catec, "1", "000", "00"});
     }
     d.inserir(QStringLiteral("despes"),
-              {"pkemp", "ficha", "nempg", "datae", "vadem", "codlo_ant", "codif", "tpem", "produ", "cfpro_ant", "catec_ant",
-               "frg", "frc", "vingrupo"},
+              {"pkemp", "ficha", "nempg", "datae", "vadem", "codlo_ant", "codif", "tpem", "produ", "cfpro_ant",
+               "catec_ant", "frg", "frc", "vingrupo"},
               linhas);
     // The fleet's: liquidated in March of last year, annulled in part this March, and liquidated
     // again this March.

@@ -102,9 +102,9 @@ struct Emp10 {
 
     QString linha() const
     {
-        return QStringLiteral("10") + kClassificacao + elemento + n(nempg, 6) + modalidade + fundamento + s(texto, 213) +
-               s(texto, 282) + procLicit + anoProcLicit + procAdm + contrato + assunto + tipoEmpenho + data + valor + credor +
-               s(produ, 255) + responsavel + n(seq, 6);
+        return QStringLiteral("10") + kClassificacao + elemento + n(nempg, 6) + modalidade + fundamento +
+               s(texto, 213) + s(texto, 282) + procLicit + anoProcLicit + procAdm + contrato + assunto + tipoEmpenho +
+               data + valor + credor + s(produ, 255) + responsavel + n(seq, 6);
     }
 };
 
@@ -159,8 +159,9 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_amb->sql(QStringLiteral("delete from despes; delete from cadlic; delete from cadlicitacao; delete from contratos;"
-                                  "delete from cadobra; delete from responsaveis;"));
+        m_amb->sql(
+            QStringLiteral("delete from despes; delete from cadlic; delete from cadlicitacao; delete from contratos;"
+                           "delete from cadobra; delete from responsaveis;"));
     }
 
     void tabelaDeIncisos_data()
@@ -169,14 +170,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("artigo");
         QTest::addColumn<QString>("codigo");
         const char* const dispensa[][2] = {
-            {"I", "1"},     {"II", "2"},     {"III", "3"},   {"IV", "4"},   {"V", "5"},     {"VII", "7"},    {"VIII", "8"},
-            {"X", "10"},    {"XI", "11"},    {"XIV", "14"},  {"XVI", "15"}, {"XVII", "17"}, {"XVIII", "18"}, {"XXI", "21"},
-            {"XXII", "22"}, {"XXIII", "23"}, {"XXIV", "24"}, {"XXV", "25"}, {"XXVI", "26"}, {"XXVII", "27"}, {"XXX", "30"},
-            {"XXXI", "31"}, {"VI", ""},      {"IX", ""},     {"XII", ""},   {"XV", ""},     {"XX", ""},      {"XXVIII", ""},
+            {"I", "1"},      {"II", "2"},     {"III", "3"},   {"IV", "4"},     {"V", "5"},     {"VII", "7"},
+            {"VIII", "8"},   {"X", "10"},     {"XI", "11"},   {"XIV", "14"},   {"XVI", "15"},  {"XVII", "17"},
+            {"XVIII", "18"}, {"XXI", "21"},   {"XXII", "22"}, {"XXIII", "23"}, {"XXIV", "24"}, {"XXV", "25"},
+            {"XXVI", "26"},  {"XXVII", "27"}, {"XXX", "30"},  {"XXXI", "31"},  {"VI", ""},     {"IX", ""},
+            {"XII", ""},     {"XV", ""},      {"XX", ""},     {"XXVIII", ""},
         };
         for (const auto& [numeral, codigo] : dispensa)
             QTest::addRow("dispensa, inciso %s", numeral)
-                << "DISPENSA DE LICITAÇÃO" << QStringLiteral("Art. 24, inciso %1 da Lei 8.666/93").arg(QLatin1StringView(numeral))
+                << "DISPENSA DE LICITAÇÃO"
+                << QStringLiteral("Art. 24, inciso %1 da Lei 8.666/93").arg(QLatin1StringView(numeral))
                 << QString::fromLatin1(codigo);
         QTest::newRow("inciso ao fim do texto") << "DISPENSA"
                                                 << "art. 24 inciso II"
@@ -262,8 +265,9 @@ private Q_SLOTS:
             ++pkemp;
             script +=
                 empenho(pkemp, {{"licit", u'\'' + QString::fromUtf8(c.licit) + u'\''},
-                                {"tipo_fundmt", c.tipoFundamento ? QStringLiteral("'%1'").arg(QLatin1StringView(c.tipoFundamento))
-                                                                 : QStringLiteral("null")},
+                                {"tipo_fundmt", c.tipoFundamento
+                                                    ? QStringLiteral("'%1'").arg(QLatin1StringView(c.tipoFundamento))
+                                                    : QStringLiteral("null")},
                                 {"proc", "'77'"}});
         }
         amb.sql(script);
@@ -286,7 +290,8 @@ private Q_SLOTS:
                 e.anoProcLicit = QStringLiteral("2017");
             }
             e.procAdm = QStringLiteral("77").rightJustified(20, u'0');
-            esperados << e.linha() << emp11(pkemp, QStringLiteral("100000"), QStringLiteral("0000001000,00"), 2 * pkemp);
+            esperados << e.linha()
+                      << emp11(pkemp, QStringLiteral("100000"), QStringLiteral("0000001000,00"), 2 * pkemp);
         }
         esperados << trailerEMP(2 * pkemp + 1);
         QCOMPARE(r.linhas, esperados);
@@ -294,8 +299,9 @@ private Q_SLOTS:
         const EntradaLog& e = r.log[0];
         QCOMPARE(e.descricao, QStringLiteral("Modalidade de Licitação Inválida"));
         QCOMPARE(e.problema, QStringLiteral("Campo \"Modalidade de Licitação\" não pode ser vazio"));
-        QCOMPARE(e.solucao,
-                 QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho 15"));
+        QCOMPARE(
+            e.solucao,
+            QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho 15"));
         QCOMPARE(e.tipo, QStringLiteral("E"));
         QCOMPARE(e.arquivo, QStringLiteral("EMP0317.txt"));
         QCOMPARE(e.linha, 29);
@@ -394,8 +400,10 @@ private Q_SLOTS:
             amb.sql(QStringLiteral("insert into cadlic (numlic, licit, artigo_inciso) values (40, '%1', '%2');"
                                    "insert into cadlicitacao (nlicitacao, numlic) values (7, 40);")
                         .arg(licitProcesso, artigo));
-        amb.sql(empenho(
-            1, {{"licit", u'\'' + licit + u'\''}, {"tipo_fundmt", tipoFundamento}, {"numlic", "7"}, {"proclic", "'000123/16'"}}));
+        amb.sql(empenho(1, {{"licit", u'\'' + licit + u'\''},
+                            {"tipo_fundmt", tipoFundamento},
+                            {"numlic", "7"},
+                            {"proclic", "'000123/16'"}}));
         const ArquivoGerado r = gerarEMP(amb);
         Emp10 e;
         e.modalidade = licit.contains(u"DISPENSA") ? QStringLiteral("10")
@@ -483,7 +491,8 @@ private Q_SLOTS:
         QFETCH(QString, procAdm);
         QFETCH(bool, semNumero);
         AmbienteTeste& amb = *m_amb;
-        amb.sql(empenho(1, {{"licit", u'\'' + licit + u'\''}, {"proclic", proclic}, {"proc", proc}, {"tipo_fundmt", "'79'"}}));
+        amb.sql(empenho(
+            1, {{"licit", u'\'' + licit + u'\''}, {"proclic", proclic}, {"proc", proc}, {"tipo_fundmt", "'79'"}}));
         const ArquivoGerado r = gerarEMP(amb);
         const QString linha = r.linhas.value(0);
         QCOMPARE(linha.mid(532, 8), numero);
@@ -495,8 +504,9 @@ private Q_SLOTS:
             QCOMPARE(r.log[0].descricao, QStringLiteral("Número do Processo Licitatóro Inválido"));
             QCOMPARE(r.log[0].problema, QStringLiteral("O número do Processo Licitatório deve ser informado "
                                                        "quando a modalidade for inexigibilidade"));
-            QCOMPARE(r.log[0].solucao, QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Processo "
-                                                      "Licitatório para o Empenho 1"));
+            QCOMPARE(r.log[0].solucao,
+                     QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Processo "
+                                    "Licitatório para o Empenho 1"));
         }
     }
 
@@ -516,10 +526,12 @@ private Q_SLOTS:
             insert into responsaveis (codigo, empresa, tipo_resp, cpf, nome, data_inicio, data_fim, resp_emp)
                 values (4, 1, '2 - ORDENADOR', '098.765.432-98', 'ANTERIOR', '2013-01-01', '2016-12-31', 'S');
         )"));
-        amb.sql(empenho(1, {{"contrato", "'C1'"}, {"elemento", "'21'"}, {"datae", "'2017-03-31'"}, {"vadem", "1234567.8"}}) +
-                empenho(2, {{"contrato", "'C1'"}, {"licit", "'OUTROS'"}, {"elemento", "'22'"}, {"codif", "2"}}) +
-                empenho(3, {{"contrato", "'C2'"}, {"elemento", "'71'"}, {"codif", "3"}, {"proc", "'PA 5'"}}) +
-                empenho(4, {{"elemento", "'30'"}, {"codif", "4"}, {"produ", "null"}}));
+        amb.sql(
+            empenho(1,
+                    {{"contrato", "'C1'"}, {"elemento", "'21'"}, {"datae", "'2017-03-31'"}, {"vadem", "1234567.8"}}) +
+            empenho(2, {{"contrato", "'C1'"}, {"licit", "'OUTROS'"}, {"elemento", "'22'"}, {"codif", "2"}}) +
+            empenho(3, {{"contrato", "'C2'"}, {"elemento", "'71'"}, {"codif", "3"}, {"proc", "'PA 5'"}}) +
+            empenho(4, {{"elemento", "'30'"}, {"codif", "4"}, {"produ", "null"}}));
         const ArquivoGerado r = gerarEMP(amb);
         const QString responsavel = QStringLiteral("52998224725") + s(QStringLiteral("ORDENADORA"), 50);
         Emp10 e1;
@@ -579,9 +591,9 @@ private Q_SLOTS:
     {
         AmbienteTeste& amb = *m_amb;
         amb.sql(empenho(1, {{"tpem", "'GL'"}}) + empenho(2, {{"tpem", "'ES'"}}) + empenho(3, {{"tpem", "'AD'"}}) +
-                empenho(4, {{"tpem", "'EX'"}}) + empenho(5, {{"vadem", "-10"}, {"pkempa", "1"}}) + empenho(6, {{"vadem", "0"}}) +
-                empenho(7, {{"datae", "'2017-04-01'"}}) + empenho(8, {{"ficha", "2"}}) + empenho(9, {{"ficha", "3"}}) +
-                empenho(10, {{"codif", "null"}}) + empenho(11, {{"codif", "99"}}));
+                empenho(4, {{"tpem", "'EX'"}}) + empenho(5, {{"vadem", "-10"}, {"pkempa", "1"}}) +
+                empenho(6, {{"vadem", "0"}}) + empenho(7, {{"datae", "'2017-04-01'"}}) + empenho(8, {{"ficha", "2"}}) +
+                empenho(9, {{"ficha", "3"}}) + empenho(10, {{"codif", "null"}}) + empenho(11, {{"codif", "99"}}));
         QStringList numeros;
         for (const QString& l : registros10(gerarEMP(amb)))
             numeros << l.mid(27, 6);
@@ -596,8 +608,9 @@ private Q_SLOTS:
     void grupoDaFonte()
     {
         AmbienteTeste& amb = *m_amb;
-        amb.sql(empenho(1, {{"vingrupo", "'61'"}}) + empenho(2, {{"vingrupo", "'18'"}}) + empenho(3, {{"vingrupo", "''"}}) +
-                empenho(4, {{"vingrupo", "'A1'"}}) + empenho(5, {{"vingrupo", "null"}}));
+        amb.sql(empenho(1, {{"vingrupo", "'61'"}}) + empenho(2, {{"vingrupo", "'18'"}}) +
+                empenho(3, {{"vingrupo", "''"}}) + empenho(4, {{"vingrupo", "'A1'"}}) +
+                empenho(5, {{"vingrupo", "null"}}));
         const ArquivoGerado r = gerarEMP(amb);
         QStringList fontes;
         for (const QString& l : r.linhas)
@@ -615,11 +628,13 @@ private Q_SLOTS:
         // Logged before the record 11 it concerns.
         QCOMPARE(linhas, (QStringList{"4", "6", "8", "10"}));
         QCOMPARE(solucoes, (QStringList{"2", "3", "4", "5"}));
-        QCOMPARE(r.log[0].descricao, QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"));
+        QCOMPARE(r.log[0].descricao,
+                 QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"));
         QCOMPARE(r.log[0].problema,
                  QStringLiteral("O Código da Destinação da Fonte de Recurso (Vingrupo) não existe na tabela do ZOR"));
-        QCOMPARE(r.log[0].solucao, QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe um Grupo do Código "
-                                                  "de Aplicação válido  para o Empenho 2"));
+        QCOMPARE(r.log[0].solucao,
+                 QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe um Grupo do Código "
+                                "de Aplicação válido  para o Empenho 2"));
     }
 
     // Element 51 needs its works; any commitment with works gets its record 12.
@@ -649,8 +664,9 @@ private Q_SLOTS:
         QCOMPARE(r.log[0].descricao, QStringLiteral("Obra Inválida"));
         QCOMPARE(r.log[0].problema,
                  QStringLiteral("Não foi informado o código da Obra quando o Elemento de despesa é igual a 51"));
-        QCOMPARE(r.log[0].solucao,
-                 QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o n.º da Obra para o Empenho 2"));
+        QCOMPARE(
+            r.log[0].solucao,
+            QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o n.º da Obra para o Empenho 2"));
         QCOMPARE(r.log[1].linha, 11);
         for (const QString& l : r.linhas)
             QCOMPARE(l.size(), 979);
@@ -685,7 +701,8 @@ private Q_SLOTS:
                 anulacao(14, 3, "2017-03-15", "-10") + anulacao(15, 1, "2017-04-02", "-10"));
         const ArquivoGerado r = gerarANL(amb);
         const auto chave = [](const char* tipo, int nempg, const char* data, int numero) -> QString {
-            return QString::fromLatin1(tipo) + kClassificacao + "33903901" + n(nempg, 6) + QLatin1StringView(data) + n(numero, 3);
+            return QString::fromLatin1(tipo) + kClassificacao + "33903901" + n(nempg, 6) + QLatin1StringView(data) +
+                   n(numero, 3);
         };
         const QString credor = kPapelaria;
         QCOMPARE(r.nome, QStringLiteral("ANL0317.txt"));
@@ -699,7 +716,8 @@ private Q_SLOTS:
                     s(QStringLiteral("ANULAÇÃO"), 200) + "000003",
                 chave("11", 1, "15032017", 2) + "100000" + "0000005000,00" + "0000000050,00" + brancos(267) + "000004",
                 chave("12", 1, "15032017", 2) + "00" + "0016" + "2017" + "0000000050,00" + brancos(276) + "000005",
-                chave("13", 1, "15032017", 2) + "00" + n(42, 20) + "2016" + "1" + "0000000050,00" + brancos(259) + "000006",
+                chave("13", 1, "15032017", 2) + "00" + n(42, 20) + "2016" + "1" + "0000000050,00" + brancos(259) +
+                    "000006",
                 chave("10", 2, "15032017", 1) + "02032017" + "0000000800,00" + "0000000300,00" + credor +
                     s(QStringLiteral("ANULAÇÃO"), 200) + "000007",
                 chave("11", 2, "15032017", 1) + "100000" + "0000000800,00" + "0000000300,00" + brancos(267) + "000008",
@@ -707,7 +725,8 @@ private Q_SLOTS:
                     s(QStringLiteral("ANULAÇÃO"), 200) + "000009",
                 chave("11", 1, "20032017", 1) + "100012" + "0000005000,00" + "0000000100,00" + brancos(267) + "000010",
                 chave("12", 1, "20032017", 1) + "04" + "0015" + "2016" + "0000000100,00" + brancos(276) + "000011",
-                chave("13", 1, "20032017", 1) + "02" + n(122017, 20) + "2017" + "1" + "0000000100,00" + brancos(259) + "000012",
+                chave("13", 1, "20032017", 1) + "02" + n(122017, 20) + "2017" + "1" + "0000000100,00" + brancos(259) +
+                    "000012",
                 QStringLiteral("99") + brancos(341) + "000013",
             }));
         QVERIFY(r.log.empty());

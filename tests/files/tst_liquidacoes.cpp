@@ -60,18 +60,20 @@ QString liquidacao(int pkemp, int numsub, const char* data, const char* valor, c
                           "values (%1, %2, %3, '%4', %5, 'LIQUIDAÇÃO %2', %6);\n")
         .arg(pkemp)
         .arg(numsub)
-        .arg(numsuba ? QString::number(numsuba) : QStringLiteral("null"), QLatin1StringView(data), QLatin1StringView(valor),
+        .arg(numsuba ? QString::number(numsuba) : QStringLiteral("null"), QLatin1StringView(data),
+             QLatin1StringView(valor),
              doc ? QStringLiteral("'%1'").arg(QString::fromUtf8(doc)) : QStringLiteral("null"));
 }
 
-QString nota(int codigo, int pkemp, int numsub, const char* tipo, const char* numero, const char* serie, const char* data,
-             const char* bruto, const char* valor, const char* chave = nullptr)
+QString nota(int codigo, int pkemp, int numsub, const char* tipo, const char* numero, const char* serie,
+             const char* data, const char* bruto, const char* valor, const char* chave = nullptr)
 {
     const auto texto = [](const char* v) {
         return v ? QStringLiteral("'%1'").arg(QString::fromUtf8(v)) : QStringLiteral("null");
     };
-    return QStringLiteral("insert into nota (codigo, pkemp, numsub, tipo_pb, nota, serie, dtlan, nfe_chave_acesso, vlr_bruto, "
-                          "valor) values (%1, %2, %3, %4, %5, %6, '%7', %8, %9, %10);\n")
+    return QStringLiteral(
+               "insert into nota (codigo, pkemp, numsub, tipo_pb, nota, serie, dtlan, nfe_chave_acesso, vlr_bruto, "
+               "valor) values (%1, %2, %3, %4, %5, %6, '%7', %8, %9, %10);\n")
         .arg(codigo)
         .arg(pkemp)
         .arg(numsub)
@@ -79,14 +81,15 @@ QString nota(int codigo, int pkemp, int numsub, const char* tipo, const char* nu
              bruto ? QString::fromLatin1(bruto) : QStringLiteral("null"), QString::fromLatin1(valor));
 }
 
-QString documento(int codigo, int pkemp, int numsub, const char* tipo, const char* numero, const char* serie, const char* data,
-                  const char* valor)
+QString documento(int codigo, int pkemp, int numsub, const char* tipo, const char* numero, const char* serie,
+                  const char* data, const char* valor)
 {
     const auto texto = [](const char* v) {
         return v ? QStringLiteral("'%1'").arg(QString::fromUtf8(v)) : QStringLiteral("null");
     };
-    return QStringLiteral("insert into dessub_docfiscal (codigo, pkemp, numsub, tipodoc, numdoc, serie, datadoc, valordoc) "
-                          "values (%1, %2, %3, %4, %5, %6, '%7', %8);\n")
+    return QStringLiteral(
+               "insert into dessub_docfiscal (codigo, pkemp, numsub, tipodoc, numdoc, serie, datadoc, valordoc) "
+               "values (%1, %2, %3, %4, %5, %6, '%7', %8);\n")
         .arg(codigo)
         .arg(pkemp)
         .arg(numsub)
@@ -97,8 +100,8 @@ QString documento(int codigo, int pkemp, int numsub, const char* tipo, const cha
 QString lqd(const char* tipo, const QString& classificacao, int nempg, const char* dtEmpenho, int numsub,
             const char* dtLiquidacao)
 {
-    return QString::fromLatin1(tipo) + classificacao + kZeros21 + n(nempg, 6) + QLatin1StringView(dtEmpenho) + n(numsub, 6) +
-           QLatin1StringView(dtLiquidacao);
+    return QString::fromLatin1(tipo) + classificacao + kZeros21 + n(nempg, 6) + QLatin1StringView(dtEmpenho) +
+           n(numsub, 6) + QLatin1StringView(dtLiquidacao);
 }
 
 // The fields of an LQD record 12 after the liquidation's: the document and its creditor.
@@ -116,8 +119,8 @@ const QString kSemChave = QString(44, u'0');
 QString alq(const char* tipo, const QString& classificacao, int nempg, const char* dtEmpenho, int numsuba,
             const char* dtLiquidacao, int numsub, const char* dtAnulacao)
 {
-    return QString::fromLatin1(tipo) + classificacao + kZeros21 + n(nempg, 6) + QLatin1StringView(dtEmpenho) + n(numsuba, 6) +
-           QLatin1StringView(dtLiquidacao) + n(numsub, 6) + QLatin1StringView(dtAnulacao);
+    return QString::fromLatin1(tipo) + classificacao + kZeros21 + n(nempg, 6) + QLatin1StringView(dtEmpenho) +
+           n(numsuba, 6) + QLatin1StringView(dtLiquidacao) + n(numsub, 6) + QLatin1StringView(dtAnulacao);
 }
 
 QString documentoALQ(const char* tipo, const QString& numero, const char* serie, const char* data, const char* valor)
@@ -154,9 +157,10 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_amb->sql(QStringLiteral("delete from dessub; delete from nota; delete from dessub_docfiscal; delete from responsaveis;"
-                                  "update despes set codif = 1 where pkemp = 1;"
-                                  "update despes set catec_ant = '3.3.90.30.02' where pkemp = 2;"));
+        m_amb->sql(QStringLiteral(
+            "delete from dessub; delete from nota; delete from dessub_docfiscal; delete from responsaveis;"
+            "update despes set codif = 1 where pkemp = 1;"
+            "update despes set catec_ant = '3.3.90.30.02' where pkemp = 2;"));
     }
 
     // A liquidation of a commitment of the exercise and one of a carried-over commitment, with
@@ -184,30 +188,34 @@ private Q_SLOTS:
         const ArquivoGerado r = gerar(amb, "LQD");
         const QString responsavel = s(QStringLiteral("LIQUIDANTE"), 50) + "15350946056";
         QCOMPARE(r.nome, QStringLiteral("LQD0317.txt"));
-        QCOMPARE(
-            r.linhas,
-            (QStringList{
-                lqd("10", kCorrente, 123, "01032017", 1, "05032016") + "1" + "0000000010,00" + responsavel +
-                    s(QStringLiteral("LIQUIDAÇÃO 1"), 200) + "000001",
-                lqd("11", kCorrente, 123, "01032017", 1, "05032016") + "100000" + "0000000010,00" + brancos(256) + "000002",
-                lqd("12", kCorrente, 123, "01032017", 1, "05032016") +
-                    documentoLQD("03", "0000000009", "1", "05032016",
-                                 QStringLiteral("52170312345678000195550010000000091000000090"), "0000000012,00",
-                                 "0000000010,00") +
-                    "000003",
-                lqd("10", kCorrente, 123, "01032017", 2, "15032017") + "1" + "0000000500,50" + responsavel +
-                    s(QStringLiteral("LIQUIDAÇÃO 2"), 200) + "000004",
-                lqd("11", kCorrente, 123, "01032017", 2, "15032017") + "100000" + "0000000500,50" + brancos(256) + "000005",
-                lqd("12", kCorrente, 123, "01032017", 2, "15032017") +
-                    documentoLQD("01", "0000004567", "A", "14032017", kSemChave, "0000000000,00", "0000000500,50") + "000006",
-                lqd("10", kRestos, 45, "10052016", 3, "20032017") + "2" + "0000000300,00" + responsavel +
-                    s(QStringLiteral("LIQUIDAÇÃO 3"), 200) + "000007",
-                lqd("11", kRestos, 45, "10052016", 3, "20032017") + "210105" + "0000000300,00" + brancos(256) + "000008",
-                lqd("12", kRestos, 45, "10052016", 3, "20032017") +
-                    documentoLQD("02", "0000000088", "SERIE-LO", "19032017", kSemChave, "0000000300,00", "0000000300,00") +
-                    "000009",
-                QStringLiteral("99") + brancos(349) + "000010",
-            }));
+        QCOMPARE(r.linhas, (QStringList{
+                               lqd("10", kCorrente, 123, "01032017", 1, "05032016") + "1" + "0000000010,00" +
+                                   responsavel + s(QStringLiteral("LIQUIDAÇÃO 1"), 200) + "000001",
+                               lqd("11", kCorrente, 123, "01032017", 1, "05032016") + "100000" + "0000000010,00" +
+                                   brancos(256) + "000002",
+                               lqd("12", kCorrente, 123, "01032017", 1, "05032016") +
+                                   documentoLQD("03", "0000000009", "1", "05032016",
+                                                QStringLiteral("52170312345678000195550010000000091000000090"),
+                                                "0000000012,00", "0000000010,00") +
+                                   "000003",
+                               lqd("10", kCorrente, 123, "01032017", 2, "15032017") + "1" + "0000000500,50" +
+                                   responsavel + s(QStringLiteral("LIQUIDAÇÃO 2"), 200) + "000004",
+                               lqd("11", kCorrente, 123, "01032017", 2, "15032017") + "100000" + "0000000500,50" +
+                                   brancos(256) + "000005",
+                               lqd("12", kCorrente, 123, "01032017", 2, "15032017") +
+                                   documentoLQD("01", "0000004567", "A", "14032017", kSemChave, "0000000000,00",
+                                                "0000000500,50") +
+                                   "000006",
+                               lqd("10", kRestos, 45, "10052016", 3, "20032017") + "2" + "0000000300,00" + responsavel +
+                                   s(QStringLiteral("LIQUIDAÇÃO 3"), 200) + "000007",
+                               lqd("11", kRestos, 45, "10052016", 3, "20032017") + "210105" + "0000000300,00" +
+                                   brancos(256) + "000008",
+                               lqd("12", kRestos, 45, "10052016", 3, "20032017") +
+                                   documentoLQD("02", "0000000088", "SERIE-LO", "19032017", kSemChave, "0000000300,00",
+                                                "0000000300,00") +
+                                   "000009",
+                               QStringLiteral("99") + brancos(349) + "000010",
+                           }));
         QVERIFY(r.log.empty());
         QCOMPARE(comecos(gerar(amb, "LQD", "04"), 68),
                  (QStringList{lqd("10", kCorrente, 123, "01032017", 3, "").left(68),
@@ -232,11 +240,11 @@ private Q_SLOTS:
                 liquidacao(6, 1, "2017-03-10", "1", "FOLHA") + liquidacao(4, 2, "2017-03-11", "-1", "FOLHA", 1) +
                 liquidacao(6, 2, "2017-03-11", "-1", "FOLHA", 1));
         const QString semUnidade = QStringLiteral("0002") + "01" + "00" + "04" + "122" + "2004" + "33903002";
-        QCOMPARE(
-            comecos(gerar(amb, "LQD"), 54),
-            (QStringList{"10" + semUnidade + kZeros21 + "000046", "11" + semUnidade + kZeros21 + "000046",
-                         "12" + semUnidade + kZeros21 + "000046", "10" + semUnidade + kZeros21 + "000047",
-                         "11" + semUnidade + kZeros21 + "000047", "12" + semUnidade + kZeros21 + "000047", "99" + brancos(52)}));
+        QCOMPARE(comecos(gerar(amb, "LQD"), 54),
+                 (QStringList{"10" + semUnidade + kZeros21 + "000046", "11" + semUnidade + kZeros21 + "000046",
+                              "12" + semUnidade + kZeros21 + "000046", "10" + semUnidade + kZeros21 + "000047",
+                              "11" + semUnidade + kZeros21 + "000047", "12" + semUnidade + kZeros21 + "000047",
+                              "99" + brancos(52)}));
         QCOMPARE(comecos(gerar(amb, "ALQ"), 54),
                  (QStringList{"10" + semUnidade + kZeros21 + "000046", "11" + semUnidade + kZeros21 + "000046",
                               "12" + semUnidade + kZeros21 + "000046", "99" + brancos(52)}));
@@ -268,7 +276,8 @@ private Q_SLOTS:
         for (const QString& l : gerar(amb, "LQD").linhas)
             if (l.startsWith(u"12"))
                 tipos << l.mid(76, 2);
-        QCOMPARE(tipos, (QStringList{"01", "02", "03", "04", "04", "04", "04", "04", "02", "06", "04", "04", "04", "04", "04"}));
+        QCOMPARE(tipos, (QStringList{"01", "02", "03", "04", "04", "04", "04", "04", "02", "06", "04", "04", "04", "04",
+                                     "04"}));
     }
 
     // The note's number is its characters 3 to 14; one of more than ten digits does not fit its
@@ -304,29 +313,37 @@ private Q_SLOTS:
                 nota(3, 1, 3, "1 - NF", "NF0000000003", "1", "2017-03-11", "60", "60") +
                 liquidacao(1, 4, "2017-03-12", "50", "NOTA FISCAL"));
         const ArquivoGerado r = gerar(amb, "LQD");
-        const QString gerado = documentoLQD("05", "0000123002", "A", "10032017", kSemChave, "0000000070,00", "0000000070,00");
+        const QString gerado =
+            documentoLQD("05", "0000123002", "A", "10032017", kSemChave, "0000000070,00", "0000000070,00");
         QCOMPARE(
             r.linhas,
             (QStringList{
                 lqd("10", kPessoal, 7, "02032017", 1234, "05032017") + "1" + "0000000800,00" + kSemResponsavel +
                     s(QStringLiteral("LIQUIDAÇÃO 1234"), 200) + "000001",
-                lqd("11", kPessoal, 7, "02032017", 1234, "05032017") + "100000" + "0000000800,00" + brancos(256) + "000002",
+                lqd("11", kPessoal, 7, "02032017", 1234, "05032017") + "100000" + "0000000800,00" + brancos(256) +
+                    "000002",
                 lqd("12", kPessoal, 7, "02032017", 1234, "05032017") +
-                    documentoLQD("05", "0000007234", "A", "05032017", kSemChave, "0000000800,00", "0000000800,00") + "000003",
+                    documentoLQD("05", "0000007234", "A", "05032017", kSemChave, "0000000800,00", "0000000800,00") +
+                    "000003",
                 lqd("10", kCorrente, 123, "01032017", 2, "10032017") + "1" + "0000000070,00" + kSemResponsavel +
                     s(QStringLiteral("LIQUIDAÇÃO 2"), 200) + "000004",
-                lqd("11", kCorrente, 123, "01032017", 2, "10032017") + "100000" + "0000000070,00" + brancos(256) + "000005",
+                lqd("11", kCorrente, 123, "01032017", 2, "10032017") + "100000" + "0000000070,00" + brancos(256) +
+                    "000005",
                 lqd("12", kCorrente, 123, "01032017", 2, "10032017") + gerado + "000006",
                 lqd("10", kCorrente, 123, "01032017", 3, "11032017") + "1" + "0000000060,00" + kSemResponsavel +
                     s(QStringLiteral("LIQUIDAÇÃO 3"), 200) + "000007",
-                lqd("11", kCorrente, 123, "01032017", 3, "11032017") + "100000" + "0000000060,00" + brancos(256) + "000008",
+                lqd("11", kCorrente, 123, "01032017", 3, "11032017") + "100000" + "0000000060,00" + brancos(256) +
+                    "000008",
                 lqd("12", kCorrente, 123, "01032017", 3, "11032017") +
-                    documentoLQD("01", "0000000003", "1", "11032017", kSemChave, "0000000060,00", "0000000060,00") + "000009",
+                    documentoLQD("01", "0000000003", "1", "11032017", kSemChave, "0000000060,00", "0000000060,00") +
+                    "000009",
                 lqd("12", kCorrente, 123, "01032017", 3, "11032017") +
-                    documentoLQD("05", "0000123003", "A", "11032017", kSemChave, "0000000060,00", "0000000060,00") + "000010",
+                    documentoLQD("05", "0000123003", "A", "11032017", kSemChave, "0000000060,00", "0000000060,00") +
+                    "000010",
                 lqd("10", kCorrente, 123, "01032017", 4, "12032017") + "1" + "0000000050,00" + kSemResponsavel +
                     s(QStringLiteral("LIQUIDAÇÃO 4"), 200) + "000011",
-                lqd("11", kCorrente, 123, "01032017", 4, "12032017") + "100000" + "0000000050,00" + brancos(256) + "000012",
+                lqd("11", kCorrente, 123, "01032017", 4, "12032017") + "100000" + "0000000050,00" + brancos(256) +
+                    "000012",
                 QStringLiteral("99") + brancos(349) + "000013",
             }));
         QCOMPARE(r.codigosLog(), QStringList{QStringLiteral("M.LQD.0001")});
@@ -360,7 +377,8 @@ private Q_SLOTS:
     void anulacoes()
     {
         AmbienteTeste& amb = *m_amb;
-        amb.sql(liquidacao(1, 1, "2017-02-10", "1000", "NOTA FISCAL") + liquidacao(1, 3, "2017-03-25", "-100", "NOTA FISCAL", 1) +
+        amb.sql(liquidacao(1, 1, "2017-02-10", "1000", "NOTA FISCAL") +
+                liquidacao(1, 3, "2017-03-25", "-100", "NOTA FISCAL", 1) +
                 nota(1, 1, 3, "1 - NF", "NF0000000031", "2", "2017-03-25", "-150", "-100") +
                 liquidacao(1, 4, "2017-03-26", "-5", "OUTROS", 1) +
                 nota(2, 1, 4, "1 - NF", "NF0000000041", "2", "2017-03-26", "-5", "-5") +
@@ -369,36 +387,37 @@ private Q_SLOTS:
                 liquidacao(2, 1, "2016-06-10", "700", "RECIBO") + liquidacao(2, 2, "2017-03-05", "-70", "RECIBO", 1) +
                 documento(1, 2, 2, "5 - RECIBO", "R-1", nullptr, "2017-03-05", "-70") +
                 liquidacao(2, 3, "2016-03-05", "-1", "RECIBO", 1) + liquidacao(3, 1, "2017-03-03", "800", "FOLHA") +
-                liquidacao(3, 2, "2017-03-28", "-800", "FOLHA", 1) + liquidacao(1, 6, "2017-03-29", "20", "NOTA FISCAL"));
+                liquidacao(3, 2, "2017-03-28", "-800", "FOLHA", 1) +
+                liquidacao(1, 6, "2017-03-29", "20", "NOTA FISCAL"));
         const ArquivoGerado r = gerar(amb, "ALQ");
         QCOMPARE(r.nome, QStringLiteral("ALQ0317.txt"));
         QCOMPARE(r.linhas, (QStringList{
-                               alq("10", kPessoal, 7, "02032017", 1, "03032017", 2, "28032017") + "1" + "0000000800,00" +
-                                   "0000000800,00" + brancos(119) + "000001",
-                               alq("11", kPessoal, 7, "02032017", 1, "03032017", 2, "28032017") + "100000" + "0000000800,00" +
-                                   "0000000800,00" + brancos(114) + "000002",
+                               alq("10", kPessoal, 7, "02032017", 1, "03032017", 2, "28032017") + "1" +
+                                   "0000000800,00" + "0000000800,00" + brancos(119) + "000001",
+                               alq("11", kPessoal, 7, "02032017", 1, "03032017", 2, "28032017") + "100000" +
+                                   "0000000800,00" + "0000000800,00" + brancos(114) + "000002",
                                alq("12", kPessoal, 7, "02032017", 1, "03032017", 2, "28032017") +
                                    documentoALQ("05", "0000007001", "A", "03032017", "0000000800,00") + "000003",
-                               alq("10", kCorrente, 123, "01032017", 1, "10022017", 3, "25032017") + "1" + "0000001000,00" +
-                                   "0000000100,00" + brancos(119) + "000004",
-                               alq("11", kCorrente, 123, "01032017", 1, "10022017", 3, "25032017") + "100000" + "0000001000,00" +
-                                   "0000000100,00" + brancos(114) + "000005",
+                               alq("10", kCorrente, 123, "01032017", 1, "10022017", 3, "25032017") + "1" +
+                                   "0000001000,00" + "0000000100,00" + brancos(119) + "000004",
+                               alq("11", kCorrente, 123, "01032017", 1, "10022017", 3, "25032017") + "100000" +
+                                   "0000001000,00" + "0000000100,00" + brancos(114) + "000005",
                                alq("12", kCorrente, 123, "01032017", 1, "10022017", 3, "25032017") +
                                    documentoALQ("01", "0000000031", "2", "25032017", "0000000100,00") + "000006",
-                               alq("10", kCorrente, 123, "01032017", 1, "10022017", 4, "26032017") + "1" + "0000001000,00" +
-                                   "0000000005,00" + brancos(119) + "000007",
-                               alq("11", kCorrente, 123, "01032017", 1, "10022017", 4, "26032017") + "100000" + "0000001000,00" +
-                                   "0000000005,00" + brancos(114) + "000008",
+                               alq("10", kCorrente, 123, "01032017", 1, "10022017", 4, "26032017") + "1" +
+                                   "0000001000,00" + "0000000005,00" + brancos(119) + "000007",
+                               alq("11", kCorrente, 123, "01032017", 1, "10022017", 4, "26032017") + "100000" +
+                                   "0000001000,00" + "0000000005,00" + brancos(114) + "000008",
                                alq("12", kCorrente, 123, "01032017", 1, "10022017", 4, "26032017") +
                                    documentoALQ("01", "0000000041", "2", "26032017", "0000000005,00") + "000009",
-                               alq("10", kCorrente, 123, "01032017", 9, "00000000", 5, "27032017") + "1" + "0000000000,00" +
-                                   "0000000001,00" + brancos(119) + "000010",
-                               alq("11", kCorrente, 123, "01032017", 9, "00000000", 5, "27032017") + "100000" + "0000000000,00" +
-                                   "0000000001,00" + brancos(114) + "000011",
-                               alq("10", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "1" + "0000000700,00" +
-                                   "0000000070,00" + brancos(119) + "000012",
-                               alq("11", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "000005" + "0000000700,00" +
-                                   "0000000070,00" + brancos(114) + "000013",
+                               alq("10", kCorrente, 123, "01032017", 9, "00000000", 5, "27032017") + "1" +
+                                   "0000000000,00" + "0000000001,00" + brancos(119) + "000010",
+                               alq("11", kCorrente, 123, "01032017", 9, "00000000", 5, "27032017") + "100000" +
+                                   "0000000000,00" + "0000000001,00" + brancos(114) + "000011",
+                               alq("10", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "1" +
+                                   "0000000700,00" + "0000000070,00" + brancos(119) + "000012",
+                               alq("11", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "000005" +
+                                   "0000000700,00" + "0000000070,00" + brancos(114) + "000013",
                                alq("13", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") +
                                    documentoALQ("02", "0000000001", "A", "05032017", "0000000070,00") + "000014",
                                QStringLiteral("99") + brancos(234) + "000015",
@@ -419,7 +438,8 @@ private Q_SLOTS:
         const ArquivoGerado l = gerar(amb, "LQD", "01");
         QCOMPARE(l.linhas.value(2),
                  lqd("12", restos, 45, "10052016", 1, "10012017") +
-                     documentoLQD("05", "0000045001", "A", "10012017", kSemChave, "0000000700,00", "0000000700,00") + "000003");
+                     documentoLQD("05", "0000045001", "A", "10012017", kSemChave, "0000000700,00", "0000000700,00") +
+                     "000003");
     }
 };
 

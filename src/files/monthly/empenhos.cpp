@@ -22,7 +22,8 @@ const char* const kTiposEmpenho = "('OR', 'GL', 'ES', 'AD')";
 
 QString elementoDespesa(const Linha& l)
 {
-    return l["categoria"].texto() + l["grupo"].texto() + l["modalidade"].texto() + l["elemento"].texto() + l["desdobro"].texto();
+    return l["categoria"].texto() + l["grupo"].texto() + l["modalidade"].texto() + l["elemento"].texto() +
+           l["desdobro"].texto();
 }
 
 Registro classificacao(const char* tipoRegistro, const Linha& l)
@@ -166,10 +167,12 @@ void EMP(TDMArqs& a, const QString& mes)
           left join cadlicitacao li on li.nlicitacao = p.numlic
           left join cadlic cl on cl.numlic = li.numlic
           )") + responsavel)));
-    a.Abrir(a.CdsSql2,
-            QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP(a, mes, {})));
-    a.Abrir(a.CdsSql3, QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
-                           .arg(selecaoEMP(a, mes, QStringLiteral(R"(
+    a.Abrir(
+        a.CdsSql2,
+        QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP(a, mes, {})));
+    a.Abrir(a.CdsSql3,
+            QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
+                .arg(selecaoEMP(a, mes, QStringLiteral(R"(
           join cadobra o on o.numero = p.codobra
           join tabunidade uo on uo.codlo = o.codlo)"))));
 
@@ -185,7 +188,8 @@ void EMP(TDMArqs& a, const QString& mes)
         if (modalidade.isEmpty())
             logEMP(a, "M.EMP.0001", QStringLiteral("Modalidade de Licitação Inválida"),
                    QStringLiteral("Campo \"Modalidade de Licitação\" não pode ser vazio"),
-                   QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho ") +
+                   QStringLiteral(
+                       "Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho ") +
                        nroEmpenho);
         // A missing number is written as zeros just as a "0" is, and is as much a fault.
         if (modalidade == u"11" && zerado(processo.numero))
@@ -197,7 +201,8 @@ void EMP(TDMArqs& a, const QString& mes)
                        nroEmpenho);
         if (dispensaInexig && zerado(fundamento))
             logEMP(a, "M.EMP.0003", QStringLiteral("Fundamento Legal Inválido"),
-                   QStringLiteral("O Fundamento Legal deve ser informado quando a modalidade for Dispensa/Inexigibilidade"),
+                   QStringLiteral(
+                       "O Fundamento Legal deve ser informado quando a modalidade for Dispensa/Inexigibilidade"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Fundamento Legal "
                                   "para o Empenho ") +
                        nroEmpenho);
@@ -227,11 +232,13 @@ void EMP(TDMArqs& a, const QString& mes)
         a.CdsSql2.filtrar({"pkemp"}, {l["pkemp"]});
         for (const Linha f : a.CdsSql2) {
             if (!grupoDeFonteValido(f["vingrupo"]))
-                logEMP(a, "M.EMP.0004", QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"),
-                       QStringLiteral("O Código da Destinação da Fonte de Recurso (Vingrupo) não existe na tabela do ZOR"),
-                       QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe um Grupo do Código de "
-                                      "Aplicação válido  para o Empenho ") +
-                           nroEmpenho);
+                logEMP(
+                    a, "M.EMP.0004",
+                    QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"),
+                    QStringLiteral("O Código da Destinação da Fonte de Recurso (Vingrupo) não existe na tabela do ZOR"),
+                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe um Grupo do Código de "
+                                   "Aplicação válido  para o Empenho ") +
+                        nroEmpenho);
             a.GravaLinha(classificacao("11", l)
                              .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6)
                              .V(f["vadem"], 13)

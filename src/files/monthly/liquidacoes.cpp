@@ -62,7 +62,8 @@ QString condicao(const TDMArqs& a, const QString& mes, Especie especie)
 
 QString categoria(Especie especie)
 {
-    return especie == Especie::Corrente ? QStringLiteral("coalesce(p.catec, '')") : QStringLiteral("coalesce(p.catec_ant, '')");
+    return especie == Especie::Corrente ? QStringLiteral("coalesce(p.catec, '')")
+                                        : QStringLiteral("coalesce(p.catec_ant, '')");
 }
 
 // The parts of the resource source: the budget line's groups and the commitment's link group.
@@ -100,13 +101,16 @@ QString condicaoDocumento(Especie especie, Documento documento, bool anulacao)
 QString ramoDocumento(const TDMArqs& a, const QString& mes, Especie especie, Documento documento, bool anulacao)
 {
     const QString sinal = anulacao ? QStringLiteral("-") : QString();
-    QString colunas = QStringLiteral("x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, ").arg(colunasClassificacao(especie));
-    colunas += anulacao ? QStringLiteral("x.numsuba as nrliquidacao, l.datae as dtliquidacao, x.numsub as nrliquidacaoanl, "
-                                         "x.datae as dtanulacao, ")
-                        : QStringLiteral("x.numsub as nrliquidacao, x.datae as dtliquidacao, ");
+    QString colunas =
+        QStringLiteral("x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, ").arg(colunasClassificacao(especie));
+    colunas += anulacao
+                   ? QStringLiteral("x.numsuba as nrliquidacao, l.datae as dtliquidacao, x.numsub as nrliquidacaoanl, "
+                                    "x.datae as dtanulacao, ")
+                   : QStringLiteral("x.numsub as nrliquidacao, x.datae as dtliquidacao, ");
     QString origem = juncoes(especie) + QStringLiteral("\n          join desfor f on f.codif = p.codif");
     if (anulacao)
-        origem += QStringLiteral("\n          join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0");
+        origem +=
+            QStringLiteral("\n          join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0");
     switch (documento) {
     case Documento::Nota:
         colunas += QStringLiteral(R"(1 as ramo, substring(n.tipo_pb from 1 for 1) as tipo_nota,
@@ -122,14 +126,16 @@ QString ramoDocumento(const TDMArqs& a, const QString& mes, Especie especie, Doc
                df.numdoc as nota, coalesce(df.serie, 'A') as serie, df.datadoc as dtdocfiscal,
                cast(null as varchar(44)) as chaveacesso, %1df.valordoc as vldoctotal, %1df.valordoc as vldocassociado)")
                        .arg(sinal);
-        origem += QStringLiteral("\n          join viewliq_docfiscal df on df.pkemp = x.pkemp and df.numsub = x.numsub");
+        origem +=
+            QStringLiteral("\n          join viewliq_docfiscal df on df.pkemp = x.pkemp and df.numsub = x.numsub");
         break;
     case Documento::Gerado: {
         // The commitment's number and the liquidation's, zero-filled, their last digits kept. An
         // annulment reports the document of the liquidation it annuls, dated as that liquidation
         // for a commitment of the exercise and as the annulment for a carried-over one.
         const QString numero = anulacao ? QStringLiteral("x.numsuba") : QStringLiteral("x.numsub");
-        const QString data = anulacao && especie == Especie::Corrente ? QStringLiteral("l.datae") : QStringLiteral("x.datae");
+        const QString data =
+            anulacao && especie == Especie::Corrente ? QStringLiteral("l.datae") : QStringLiteral("x.datae");
         colunas += QStringLiteral(R"(3 as ramo, '5' as tipo_nota,
                right('000000' || cast(p.nempg as varchar(12)), 6) || right('000' || cast(%1 as varchar(12)), 3) as nota,
                'A' as serie, %2 as dtdocfiscal, cast(null as varchar(44)) as chaveacesso,
@@ -138,7 +144,8 @@ QString ramoDocumento(const TDMArqs& a, const QString& mes, Especie especie, Doc
         break;
     }
     }
-    colunas += QStringLiteral(", f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, f.inest, f.inscim, f.cep, f.uf");
+    colunas +=
+        QStringLiteral(", f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, f.inest, f.inscim, f.cep, f.uf");
     return QStringLiteral("        select %1 %2\n         where %3 and x.vadem %4 0 and %5")
         .arg(colunas, origem, condicao(a, mes, especie), anulacao ? QStringLiteral("<") : QStringLiteral(">"),
              condicaoDocumento(especie, documento, anulacao));
@@ -193,13 +200,15 @@ void LQD(TDMArqs& a, const QString& mes)
         const QString fonte = especie == Especie::Corrente
                                   ? fonteDaLinha()
                                   : QStringLiteral("p.frg as fongrupo, p.frc as foncodigo, p.vingrupo");
-        ramos << QStringLiteral(R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsub as nrliquidacao,
+        ramos << QStringLiteral(
+                     R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsub as nrliquidacao,
                x.datae as dtliquidacao, '%2' as tipoliquidacao, x.vadem, x.produ, %3,
                rm.cpf as cpfresp, rm.nome as nomeresp %4
           %5
          where %6 and x.vadem > 0)")
-                     .arg(colunasClassificacao(especie), especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"),
-                          fonte, juncoes(especie), responsavel, condicao(a, mes, especie));
+                     .arg(colunasClassificacao(especie),
+                          especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonte,
+                          juncoes(especie), responsavel, condicao(a, mes, especie));
     }
     a.SQL(uniao(ramos, QStringLiteral("tipoliquidacao, codorgao, codunidade, nempg, numsub")));
     a.Abrir(a.CdsSql3, selecaoDocumentos(a, mes, false));
@@ -212,7 +221,11 @@ void LQD(TDMArqs& a, const QString& mes)
                          .N(l["cpfresp"], 11)
                          .S(l["produ"], 200)
                          .N(a.Seq, 6));
-        a.GravaLinha(classificacao("11", l).N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6).V(l["vadem"], 13).S({}, 256).N(a.Seq, 6));
+        a.GravaLinha(classificacao("11", l)
+                         .N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6)
+                         .V(l["vadem"], 13)
+                         .S({}, 256)
+                         .N(a.Seq, 6));
 
         a.CdsSql3.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
         if (a.CdsSql3.vazio())
@@ -247,13 +260,15 @@ void ALQ(TDMArqs& a, const QString& mes)
 {
     QStringList ramos;
     for (const Especie especie : kEspecies)
-        ramos << QStringLiteral(R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsuba as nrliquidacao,
+        ramos << QStringLiteral(
+                     R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsuba as nrliquidacao,
                l.datae as dtliquidacao, x.numsub as nrliquidacaoanl, x.datae as dtanulacao, %2 as especie,
                l.vadem as vlliquidado, -x.vadem as vlanulado, %3 %4
           left join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0
          where %5 and x.vadem < 0)")
-                     .arg(colunasClassificacao(especie), especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"),
-                          fonteDaLinha(), juncoes(especie), condicao(a, mes, especie));
+                     .arg(colunasClassificacao(especie),
+                          especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonteDaLinha(),
+                          juncoes(especie), condicao(a, mes, especie));
     a.SQL(uniao(ramos, QStringLiteral("especie, codorgao, codunidade, nempg, numsub")));
     a.Abrir(a.CdsSql2, selecaoDocumentos(a, mes, true));
 
@@ -263,9 +278,18 @@ void ALQ(TDMArqs& a, const QString& mes)
         auto anulacao = [](const char* tipo, const Linha& linha) {
             return classificacao(tipo, linha).N(linha["nrliquidacaoanl"], 6).DSBarra(linha["dtanulacao"]);
         };
-        a.GravaLinha(
-            anulacao("10", l).N(QStringLiteral("1"), 1).V(l["vlliquidado"], 13).V(l["vlanulado"], 13).S({}, 119).N(a.Seq, 6));
-        a.GravaLinha(anulacao("11", l).N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6).V(l["vlliquidado"], 13).V(l["vlanulado"], 13).S({}, 114).N(a.Seq, 6));
+        a.GravaLinha(anulacao("10", l)
+                         .N(QStringLiteral("1"), 1)
+                         .V(l["vlliquidado"], 13)
+                         .V(l["vlanulado"], 13)
+                         .S({}, 119)
+                         .N(a.Seq, 6));
+        a.GravaLinha(anulacao("11", l)
+                         .N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6)
+                         .V(l["vlliquidado"], 13)
+                         .V(l["vlanulado"], 13)
+                         .S({}, 114)
+                         .N(a.Seq, 6));
 
         a.CdsSql2.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
         for (const Linha d : a.CdsSql2)
