@@ -14,7 +14,7 @@
 #include <QPdfWriter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,11 +36,14 @@ class TesteFrmGeraMirva : public QObject {
     Q_OBJECT
 
     AmbienteTeste* amb = nullptr;
+    QTemporaryDir configuracoes;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // The remembered folder lives in this run's own settings, not in the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracoes.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuracoes.path());
         amb = new AmbienteTeste;
         amb->sql(QString::fromUtf8(kBase));
     }
