@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -47,6 +48,7 @@ TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("TRELM GO"));
     resize(1100, 720);
+    restoreGeometry(QSettings().value(QStringLiteral("janelas/principal")).toByteArray());
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -212,6 +214,7 @@ void TFrmPrincipalMIRVAGO::sair()
 
 void TFrmPrincipalMIRVAGO::closeEvent(QCloseEvent* e)
 {
+    QSettings().setValue(QStringLiteral("janelas/principal"), saveGeometry());
     if (m_saidaConfirmada) {
         e->accept();
         return;
