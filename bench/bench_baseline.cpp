@@ -38,7 +38,8 @@ int main(int argc, char** argv)
             continue;
         const QString base = o.value(QStringLiteral("base")).toString();
         if (!bases.contains(base))
-            bases.insert(base, abrirConexaoFirebird(QStringLiteral("baseline-%1").arg(bases.size()), base, lerCredenciais()));
+            bases.insert(base,
+                         abrirConexaoFirebird(QStringLiteral("baseline-%1").arg(bases.size()), base, lerCredenciais()));
         QSqlQuery q(bases.value(base));
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);

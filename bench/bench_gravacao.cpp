@@ -36,10 +36,11 @@ int main(int argc, char** argv)
 
     std::vector<Origem> origens;
     for (int i = 0; i < kDistintos; ++i) {
-        origens.push_back({QStringLiteral("Histórico do lançamento número %1 - pagamento de fornecedor ").arg(i).repeated(12),
-                           QStringLiteral("%1,%2").arg(i * 37).arg(i % 100), QStringLiteral("-%1,5").arg(i * 11),
-                           QStringLiteral("%1/03/2017").arg(i % 28 + 1, 2, 10, QChar(u'0')),
-                           QStringLiteral("1.2.3.%1-%2").arg(i).arg(i * 7).repeated(6)});
+        origens.push_back(
+            {QStringLiteral("Histórico do lançamento número %1 - pagamento de fornecedor ").arg(i).repeated(12),
+             QStringLiteral("%1,%2").arg(i * 37).arg(i % 100), QStringLiteral("-%1,5").arg(i * 11),
+             QStringLiteral("%1/03/2017").arg(i % 28 + 1, 2, 10, QChar(u'0')),
+             QStringLiteral("1.2.3.%1-%2").arg(i).arg(i * 7).repeated(6)});
     }
 
     TDMArqs arqs;

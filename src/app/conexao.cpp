@@ -29,7 +29,8 @@ Credenciais lerCredenciais()
     if (!f.exists())
         return c;
     // A password others can read is no secret: such a file is ignored.
-    const auto outros = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const auto outros =
+        QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (f.permissions() & outros)
         return c;
     if (!f.open(QIODevice::ReadOnly))
@@ -60,8 +61,9 @@ QString semCredenciais(QString texto, const Credenciais& c)
 
 QSqlDatabase abrirConexaoFirebird(const QString& nomeConexao, const QString& baseDados, const Credenciais& c)
 {
-    QSqlDatabase db = QSqlDatabase::contains(nomeConexao) ? QSqlDatabase::database(nomeConexao, false)
-                                                          : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nomeConexao);
+    QSqlDatabase db = QSqlDatabase::contains(nomeConexao)
+                          ? QSqlDatabase::database(nomeConexao, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nomeConexao);
     if (!db.isValid())
         throw ErroBanco(QStringLiteral("O driver Firebird do Qt (QIBASE) não está instalado."), {}, {},
                         ErroBanco::Tipo::Conexao);

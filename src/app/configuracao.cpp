@@ -45,7 +45,8 @@ ConfiguracaoVARN ConfiguracaoVARN::de(const ArquivoIni& ini)
     c.diretorioServidor = ini.valor(kSecao, u"Diretorio_Servidor", {});
     const bool servidorLinux = c.modoServidor() && c.soServidor == u"LINUX";
     const bool manterCaixa = servidorLinux || (!c.modoServidor() && sistemaLocal() == SistemaLocal::Unix);
-    c.caminhoBaseDadosTabdef = ini.valor(kSecao, u"Caminho_Base_Dados_TABDEF", ateVarn8(c.caminhoBaseDados, manterCaixa));
+    c.caminhoBaseDadosTabdef =
+        ini.valor(kSecao, u"Caminho_Base_Dados_TABDEF", ateVarn8(c.caminhoBaseDados, manterCaixa));
     c.diretorioServidorTabdef = ini.valor(kSecao, u"Diretorio_Servidor_TABDEF", c.diretorioServidor);
     return c;
 }

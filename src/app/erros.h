@@ -36,7 +36,10 @@ class ErroBanco : public ErroTrelm {
 public:
     enum class Tipo { Conexao, Comando, Transacao, Desconhecido };
     ErroBanco(QString texto, QString codigo = {}, QString comando = {}, Tipo tipo = Tipo::Comando)
-        : ErroTrelm(std::move(texto)), m_codigo(std::move(codigo)), m_comando(std::move(comando)), m_tipo(tipo)
+        : ErroTrelm(std::move(texto))
+        , m_codigo(std::move(codigo))
+        , m_comando(std::move(comando))
+        , m_tipo(tipo)
     {
     }
     const QString& codigo() const noexcept { return m_codigo; }

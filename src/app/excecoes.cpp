@@ -38,8 +38,9 @@ public:
         return ler([](const QSqlDatabase& db) {
             QStringList valores;
             for (const char* parametro : {"RECEITA_DETALHE", "CTA_PAG_DESCO"}) {
-                QSqlQuery q = executar(db, QStringLiteral("select valor from config_varn where modulo = 'CONTAS' and parametro = ?"),
-                                       {QString::fromLatin1(parametro)});
+                QSqlQuery q = executar(
+                    db, QStringLiteral("select valor from config_varn where modulo = 'CONTAS' and parametro = ?"),
+                    {QString::fromLatin1(parametro)});
                 valores << (q.next() ? q.value(0).toString() : QString());
             }
             return valores;
@@ -57,8 +58,7 @@ public:
     }
 
 private:
-    template <typename F>
-    std::optional<QStringList> ler(F leitura)
+    template <typename F> std::optional<QStringList> ler(F leitura)
     {
         const TDM* dm = TDM::instancia();
         if (!dm)
@@ -101,7 +101,8 @@ bool Tratar_Erro(const QString& msg)
         LeitorSeparado leitor;
         mostrar(traduzirTratarErro(msg, leitor, encerrar));
     } catch (...) {
-        MostrarMensagem(QStringLiteral("Ocorreram Problemas...\r") + limpo(msg), QStringLiteral("Atenção"), TipoMensagem::Aviso);
+        MostrarMensagem(QStringLiteral("Ocorreram Problemas...\r") + limpo(msg), QStringLiteral("Atenção"),
+                        TipoMensagem::Aviso);
     }
     if (encerrar)
         encerrarPrograma();

@@ -2,14 +2,14 @@
 
 #include "erros.h"
 #include "formato.h"
+#include "frm_gera_mirva.h"
+#include "frm_num_contabil.h"
 #include "funcoes.h"
 #include "inicializacao.h"
 #include "instalacao.h"
 #include "mensagem.h"
 #include "tdm.h"
 #include "tdmarqs.h"
-#include "frm_gera_mirva.h"
-#include "frm_num_contabil.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -44,7 +44,9 @@ QToolButton* novoComando(const QString& texto, QWidget* pai)
 TFrmPrincipalMIRVAGO::~TFrmPrincipalMIRVAGO() = default;
 
 TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
-    : QMainWindow(parent), m_dm(dm), m_arqs(std::make_unique<TDMArqs>())
+    : QMainWindow(parent)
+    , m_dm(dm)
+    , m_arqs(std::make_unique<TDMArqs>())
 {
     setWindowTitle(QStringLiteral("TRELM GO"));
     resize(1100, 720);
@@ -55,8 +57,8 @@ TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
 
     auto* grupo = new QGroupBox(QStringLiteral("MIRVA"), central);
     auto* coluna = new QVBoxLayout(grupo);
-    for (const char* texto : {"Gerar TXT", "Configurações", "Acerto Seq.Contábil", "Complemento LRF", "Anexos",
-                              "Dívida Consolidada"}) {
+    for (const char* texto :
+         {"Gerar TXT", "Configurações", "Acerto Seq.Contábil", "Complemento LRF", "Anexos", "Dívida Consolidada"}) {
         QToolButton* b = novoComando(QString::fromUtf8(texto), grupo);
         coluna->addWidget(b);
         m_comandos << b;
@@ -97,7 +99,8 @@ TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
         statusBar()->addPermanentWidget(l, i == PainelTribunal ? 1 : 0);
         m_status << l;
     }
-    m_nomeTribunal = QStringLiteral("ZOR - Sistema MIRVA - Prestação de Contas Mensal dos Municípios do Estado de Goiás     ");
+    m_nomeTribunal =
+        QStringLiteral("ZOR - Sistema MIRVA - Prestação de Contas Mensal dos Municípios do Estado de Goiás     ");
     m_status[PainelFornecedor]->setText(instalacao().fornecedor.nome);
 
     auto mostrarHora = [this] {

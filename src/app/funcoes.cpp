@@ -102,22 +102,10 @@ QString SemAcentos(QStringView str)
         const char16_t* de;
         char16_t para;
     } tabela[] = {
-        {u"*?!@", u' '},
-        {u"\u2021", u'c'},
-        {u"&", u'E'},
-        {u"âãáàäª", u'a'},
-        {u"êéèë", u'e'},
-        {u"îíìï", u'i'},
-        {u"ôõóòöº°", u'o'},
-        {u"ûúùü", u'u'},
-        {u"ç", u'c'},
-        {u"ÀÂÃÁÄ", u'A'},
-        {u"ÊÉÈË", u'E'},
-        {u"ÍÌÏ", u'I'},
-        {u"ÔÕÓÒÖ", u'O'},
-        {u"ÛÚÙÜ", u'U'},
-        {u"Ç", u'C'},
-        {u"#´`¨^~\"><§¢¬£³²¹'\f,", u' '},
+        {u"*?!@", u' '},  {u"\u2021", u'c'}, {u"&", u'E'},       {u"âãáàäª", u'a'},
+        {u"êéèë", u'e'},  {u"îíìï", u'i'},   {u"ôõóòöº°", u'o'}, {u"ûúùü", u'u'},
+        {u"ç", u'c'},     {u"ÀÂÃÁÄ", u'A'},  {u"ÊÉÈË", u'E'},    {u"ÍÌÏ", u'I'},
+        {u"ÔÕÓÒÖ", u'O'}, {u"ÛÚÙÜ", u'U'},   {u"Ç", u'C'},       {u"#´`¨^~\"><§¢¬£³²¹'\f,", u' '},
     };
     QString r(str.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < str.size(); ++i) {
@@ -137,8 +125,8 @@ bool verifica_vingrupo(int x)
 {
     if (x >= 500)
         return true;
-    static const int faixas[][2] = {{0, 0},   {2, 17},  {19, 21}, {23, 25}, {27, 29}, {31, 32}, {36, 37},
-                                    {49, 53}, {56, 59}, {61, 61}, {71, 74}};
+    static const int faixas[][2] = {{0, 0},   {2, 17},  {19, 21}, {23, 25}, {27, 29}, {31, 32},
+                                    {36, 37}, {49, 53}, {56, 59}, {61, 61}, {71, 74}};
     return std::any_of(std::begin(faixas), std::end(faixas), [x](const int* f) { return x >= f[0] && x <= f[1]; });
 }
 
@@ -146,7 +134,8 @@ int QuantasLin(const QString& nomeDoArquivo)
 {
     QFile f(nomeDoArquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroArquivo(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(nomeDoArquivo, f.errorString()));
+        throw ErroArquivo(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(nomeDoArquivo, f.errorString()));
     // Lines after the first: every line break but the one that ends the first line, plus a
     // last line that has no line break of its own.
     qint64 quebras = 0;

@@ -25,7 +25,8 @@ void conectarBase(TDM& dm)
         dm.conectar();
         dm.abrirCliente();
     } catch (const ErroTrelm& e) {
-        throw ErroInicializacao(QStringLiteral("Erro ao Conectar!!!\rErro: ") + semCredenciais(e.texto(), dm.credenciais()),
+        throw ErroInicializacao(QStringLiteral("Erro ao Conectar!!!\rErro: ") +
+                                    semCredenciais(e.texto(), dm.credenciais()),
                                 QStringLiteral("TRELM GO"), true);
     }
 }

@@ -17,7 +17,9 @@ std::unique_ptr<TDM> criarDM(const QString& arquivoIni);
 class ErroInicializacao : public ErroTrelm {
 public:
     ErroInicializacao(QString texto, QString titulo, bool caixaSimples)
-        : ErroTrelm(std::move(texto)), m_titulo(std::move(titulo)), m_simples(caixaSimples)
+        : ErroTrelm(std::move(texto))
+        , m_titulo(std::move(titulo))
+        , m_simples(caixaSimples)
     {
     }
     const QString& titulo() const { return m_titulo; }

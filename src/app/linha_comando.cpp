@@ -2,12 +2,12 @@
 
 #include "demo.h"
 #include "erros.h"
-#include "instalacao.h"
-#include "traducao_erros.h"
 #include "inicializacao.h"
+#include "instalacao.h"
 #include "mensagem.h"
 #include "numeracao_contabil.h"
 #include "tdmarqs.h"
+#include "traducao_erros.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +17,16 @@
 
 namespace {
 
-const char* const kUso =
-    "uso:\n"
-    "  trelm-go [--ini ARQUIVO]                       abre a janela principal\n"
-    "  trelm-go gerar --tipo LOA|MENSAL|FOLHA [--mes MM] --entidade N --saida PASTA [--ini ARQUIVO] [--log ARQUIVO.csv]\n"
-    "                                                 gera os arquivos do MIRVA\n"
-    "  trelm-go numerar --mes MM --entidade N [--ini ARQUIVO]\n"
-    "                                                 numera os lançamentos contábeis do mês\n"
-    "  trelm-go demo --pasta PASTA [--exercicio AAAA] [--escala N] [--substituir]\n"
-    "                                                 cria o município de demonstração\n"
-    "  trelm-go COMANDO --help                        explica um comando\n";
+const char* const kUso = "uso:\n"
+                         "  trelm-go [--ini ARQUIVO]                       abre a janela principal\n"
+                         "  trelm-go gerar --tipo LOA|MENSAL|FOLHA [--mes MM] --entidade N --saida PASTA [--ini "
+                         "ARQUIVO] [--log ARQUIVO.csv]\n"
+                         "                                                 gera os arquivos do MIRVA\n"
+                         "  trelm-go numerar --mes MM --entidade N [--ini ARQUIVO]\n"
+                         "                                                 numera os lançamentos contábeis do mês\n"
+                         "  trelm-go demo --pasta PASTA [--exercicio AAAA] [--escala N] [--substituir]\n"
+                         "                                                 cria o município de demonstração\n"
+                         "  trelm-go COMANDO --help                        explica um comando\n";
 
 void imprimir(FILE* f, const QString& texto)
 {
@@ -68,18 +68,18 @@ int usoErrado(const QString& motivo, const char* uso)
     return Saida::Uso;
 }
 
-const char* const kUsoDemo =
-    "uso: trelm-go demo --pasta PASTA [--exercicio AAAA] [--escala N] [--substituir]\n"
-    "Cria em PASTA o VARN.INI e as bases de dados de um município fictício de Goiás:\n"
-    "PASTA/ARQ<ano>/VARN<ano>.FDB e PASTA/TABDEF/TCE_PCASP.FDB.\n"
-    "  --exercicio  o ano do exercício (padrão 2017)\n"
-    "  --escala     multiplica o volume de movimento (padrão 1)\n"
-    "  --substituir refaz as bases de dados se já existirem\n";
+const char* const kUsoDemo = "uso: trelm-go demo --pasta PASTA [--exercicio AAAA] [--escala N] [--substituir]\n"
+                             "Cria em PASTA o VARN.INI e as bases de dados de um município fictício de Goiás:\n"
+                             "PASTA/ARQ<ano>/VARN<ano>.FDB e PASTA/TABDEF/TCE_PCASP.FDB.\n"
+                             "  --exercicio  o ano do exercício (padrão 2017)\n"
+                             "  --escala     multiplica o volume de movimento (padrão 1)\n"
+                             "  --substituir refaz as bases de dados se já existirem\n";
 
 int comandoDemo(const QStringList& args)
 {
-    const Argumentos a = Argumentos::ler(args, {QStringLiteral("--pasta"), QStringLiteral("--exercicio"), QStringLiteral("--escala")},
-                                         {QStringLiteral("--substituir"), QStringLiteral("--help")});
+    const Argumentos a =
+        Argumentos::ler(args, {QStringLiteral("--pasta"), QStringLiteral("--exercicio"), QStringLiteral("--escala")},
+                        {QStringLiteral("--substituir"), QStringLiteral("--help")});
     if (a.tem(QStringLiteral("--help"))) {
         imprimir(stdout, QString::fromUtf8(kUsoDemo));
         return Saida::Sucesso;
@@ -114,7 +114,8 @@ int comandoDemo(const QStringList& args)
 }
 
 const char* const kUsoGerar =
-    "uso: trelm-go gerar --tipo LOA|MENSAL|FOLHA [--mes MM] --entidade N --saida PASTA [--ini ARQUIVO] [--log ARQUIVO.csv]\n"
+    "uso: trelm-go gerar --tipo LOA|MENSAL|FOLHA [--mes MM] --entidade N --saida PASTA [--ini ARQUIVO] [--log "
+    "ARQUIVO.csv]\n"
     "Gera os arquivos do MIRVA da entidade N em PASTA, como o botão \"Gerar TXT\":\n"
     "  --tipo      LOA (PPA - LDO - LOA), MENSAL (balancetes) ou FOLHA\n"
     "  --mes       o mês de referência, 01 a 12 (MENSAL e FOLHA)\n"
@@ -155,7 +156,9 @@ public:
                              .arg(l.arquivo, -12)
                              .arg(l.linhas, 8)
                              .arg(l.tamanho, 14)
-                             .arg(l.status.isEmpty() ? (l.imagem == 3 ? QStringLiteral("NENHUMA INFORMAÇÃO") : QStringLiteral("OK")) : l.status));
+                             .arg(l.status.isEmpty()
+                                      ? (l.imagem == 3 ? QStringLiteral("NENHUMA INFORMAÇÃO") : QStringLiteral("OK"))
+                                      : l.status));
     }
     void arquivoIndisponivel(const QString& arquivo) override
     {
@@ -195,8 +198,8 @@ bool gravarLogCsv(const std::vector<EntradaLog>& log, const QString& arquivo)
         return false;
     QString texto = QStringLiteral("erro,descricao,tipo,arquivo,linha,problema,solucao\r\n");
     for (const EntradaLog& e : log)
-        texto += QStringList{campoCsv(e.erro), campoCsv(e.descricao), campoCsv(e.tipo), campoCsv(e.arquivo),
-                             QString::number(e.linha), campoCsv(e.problema), campoCsv(e.solucao)}
+        texto += QStringList{campoCsv(e.erro),         campoCsv(e.descricao), campoCsv(e.tipo),   campoCsv(e.arquivo),
+                             QString::number(e.linha), campoCsv(e.problema),  campoCsv(e.solucao)}
                      .join(u',') +
                  QStringLiteral("\r\n");
     return f.write(texto.toUtf8()) >= 0;
@@ -204,10 +207,11 @@ bool gravarLogCsv(const std::vector<EntradaLog>& log, const QString& arquivo)
 
 int comandoGerar(const QStringList& args)
 {
-    const Argumentos a = Argumentos::ler(args,
-                                         {QStringLiteral("--tipo"), QStringLiteral("--mes"), QStringLiteral("--entidade"),
-                                          QStringLiteral("--saida"), QStringLiteral("--ini"), QStringLiteral("--log")},
-                                         {QStringLiteral("--help")});
+    const Argumentos a =
+        Argumentos::ler(args,
+                        {QStringLiteral("--tipo"), QStringLiteral("--mes"), QStringLiteral("--entidade"),
+                         QStringLiteral("--saida"), QStringLiteral("--ini"), QStringLiteral("--log")},
+                        {QStringLiteral("--help")});
     if (a.tem(QStringLiteral("--help"))) {
         imprimir(stdout, QString::fromUtf8(kUsoGerar));
         return Saida::Sucesso;
@@ -261,7 +265,9 @@ int comandoGerar(const QStringList& args)
     int status = Saida::Sucesso;
     try {
         const ResultadoGeracao r = arqs.Gera_arquivos(tipo, entidade, QDir(saida).absolutePath() + u'/', mes);
-        status = r == ResultadoGeracao::Recusado ? Saida::Recusado : arqs.ErrosGeral > 0 ? Saida::ComErros : Saida::Sucesso;
+        status = r == ResultadoGeracao::Recusado ? Saida::Recusado
+                 : arqs.ErrosGeral > 0           ? Saida::ComErros
+                                                 : Saida::Sucesso;
     } catch (...) {
         // The failure, told as the windows tell it, on standard error.
         observador.limparProgresso();
@@ -272,11 +278,14 @@ int comandoGerar(const QStringList& args)
         status = Saida::Falha;
     }
     for (const EntradaLog& e : arqs.CdsLog)
-        imprimir(stdout, QStringLiteral("%1 [%2] %3%4: %5 | %6 | %7\n")
-                             .arg(e.erro, e.tipo, e.arquivo.isEmpty() ? QString() : e.arquivo + QStringLiteral(" linha "),
-                                  e.arquivo.isEmpty() ? QString() : QString::number(e.linha), e.descricao, e.problema, e.solucao));
+        imprimir(stdout,
+                 QStringLiteral("%1 [%2] %3%4: %5 | %6 | %7\n")
+                     .arg(e.erro, e.tipo, e.arquivo.isEmpty() ? QString() : e.arquivo + QStringLiteral(" linha "),
+                          e.arquivo.isEmpty() ? QString() : QString::number(e.linha), e.descricao, e.problema,
+                          e.solucao));
     if (a.tem(QStringLiteral("--log")) && !gravarLogCsv(arqs.CdsLog, a.valor(QStringLiteral("--log")))) {
-        imprimir(stderr, QStringLiteral("Não foi possível gravar o log em \"%1\".\n").arg(a.valor(QStringLiteral("--log"))));
+        imprimir(stderr,
+                 QStringLiteral("Não foi possível gravar o log em \"%1\".\n").arg(a.valor(QStringLiteral("--log"))));
         status = std::max(status, int(Saida::Falha));
     }
     arqs.setObservador(nullptr);
@@ -290,8 +299,9 @@ const char* const kUsoNumerar =
 
 int comandoNumerar(const QStringList& args)
 {
-    const Argumentos a = Argumentos::ler(args, {QStringLiteral("--mes"), QStringLiteral("--entidade"), QStringLiteral("--ini")},
-                                         {QStringLiteral("--help")});
+    const Argumentos a =
+        Argumentos::ler(args, {QStringLiteral("--mes"), QStringLiteral("--entidade"), QStringLiteral("--ini")},
+                        {QStringLiteral("--help")});
     if (a.tem(QStringLiteral("--help"))) {
         imprimir(stdout, QString::fromUtf8(kUsoNumerar));
         return Saida::Sucesso;
@@ -316,7 +326,9 @@ int comandoNumerar(const QStringList& args)
             return Saida::Recusado;
         }
         const int lancamentos = numeracao.numerar(entidade, mes);
-        imprimir(stdout, QStringLiteral("%1 lançamentos numerados.\n%2\n").arg(lancamentos).arg(NumeracaoContabil::mensagemSucesso()));
+        imprimir(stdout, QStringLiteral("%1 lançamentos numerados.\n%2\n")
+                             .arg(lancamentos)
+                             .arg(NumeracaoContabil::mensagemSucesso()));
         return Saida::Sucesso;
     } catch (const ErroInicializacao& e) {
         QString texto = e.texto();

@@ -11,7 +11,10 @@ namespace {
 
 const std::vector<int> nenhumaLinha;
 
-QDate deJuliano(qint64 j) { return QDate::fromJulianDay(j); }
+QDate deJuliano(qint64 j)
+{
+    return QDate::fromJulianDay(j);
+}
 
 } // namespace
 
@@ -180,8 +183,9 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
             case Tipo::Decimal: {
                 qint64 m = 0;
                 if (!nulo) {
-                    const auto d = v.typeId() == QMetaType::QString ? Decimal::ler(v.toString())
-                                                                     : std::optional(Decimal::deDouble(v.toDouble(), c.casas));
+                    const auto d = v.typeId() == QMetaType::QString
+                                       ? Decimal::ler(v.toString())
+                                       : std::optional(Decimal::deDouble(v.toDouble(), c.casas));
                     if (!d)
                         throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
                     m = d->comCasas(c.casas).mantissa;

@@ -92,11 +92,14 @@ QIcon iconeEstado(int estado)
     return QIcon(p);
 }
 
-const char* const kMeses[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                              "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                              "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
+const char* const kMeses[] = {"01 - JANEIRO",  "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
+                              "05 - MAIO",     "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
+                              "09 - SETEMBRO", "10 - OUTUBRO",   "11 - NOVEMBRO", "12 - DEZEMBRO"};
 
-QString chavePasta() { return QStringLiteral("geracao/ultimaPasta"); }
+QString chavePasta()
+{
+    return QStringLiteral("geracao/ultimaPasta");
+}
 
 } // namespace
 
@@ -158,8 +161,11 @@ TFrmGeraMirva::TFrmGeraMirva(TDM& dm, TDMArqs& arqs, QWidget* parent) : QWidget(
     l1->addWidget(lstArqs, 1);
 
     auto* legenda = new QHBoxLayout;
-    const std::pair<int, const char*> estados[] = {
-        {0, "Dados incorretos"}, {1, "Com Sucesso"}, {4, "Com Advertência"}, {2, "Sendo Preenchido"}, {3, "Nenhuma Informação"}};
+    const std::pair<int, const char*> estados[] = {{0, "Dados incorretos"},
+                                                   {1, "Com Sucesso"},
+                                                   {4, "Com Advertência"},
+                                                   {2, "Sendo Preenchido"},
+                                                   {3, "Nenhuma Informação"}};
     for (const auto& [estado, texto] : estados) {
         auto* icone = new QLabel(aba1);
         icone->setPixmap(iconeEstado(estado).pixmap(16, 16));
@@ -214,7 +220,8 @@ TFrmGeraMirva::TFrmGeraMirva(TDM& dm, TDMArqs& arqs, QWidget* parent) : QWidget(
     l2->addLayout(linhaImprimir);
     Abas->addTab(aba2, QStringLiteral("Log de Erros"));
 
-    connect(ComboTipo, &QComboBox::currentIndexChanged, this, [this](int i) { ComboMes->setEnabled(i == 1 || i == 2); });
+    connect(ComboTipo, &QComboBox::currentIndexChanged, this,
+            [this](int i) { ComboMes->setEnabled(i == 1 || i == 2); });
     connect(BtnCaminho, &QToolButton::clicked, this, &TFrmGeraMirva::escolherPasta);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmGeraMirva::confirmar);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmGeraMirva::cancelar);
@@ -227,8 +234,8 @@ TFrmGeraMirva::TFrmGeraMirva(TDM& dm, TDMArqs& arqs, QWidget* parent) : QWidget(
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmGeraMirva::imprimir);
     connect(GridLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFrmGeraMirva::mostrarDetalhe);
     connect(m_modeloLog, &QAbstractItemModel::modelReset, this, [this] {
-        connect(GridLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFrmGeraMirva::mostrarDetalhe,
-                Qt::UniqueConnection);
+        connect(GridLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &TFrmGeraMirva::mostrarDetalhe, Qt::UniqueConnection);
     });
     connect(Abas, &QTabWidget::currentChanged, this, [this](int aba) {
         if (aba == 1 && m_modeloLog->rowCount({}) > 0)
@@ -261,8 +268,9 @@ void TFrmGeraMirva::preencherEntidades()
                                            "where incorporado is null or incorporado <> 'S' order by nome"));
     // The item keeps the entity's code itself; the text only shows it.
     for (const Linha l : cds)
-        comboEntidade->addItem(QStringLiteral("%1-%2").arg(l["empresa"].inteiro(), 4, 10, QChar(u'0')).arg(l["nome"].texto().toUpper()),
-                               l["empresa"].inteiro());
+        comboEntidade->addItem(
+            QStringLiteral("%1-%2").arg(l["empresa"].inteiro(), 4, 10, QChar(u'0')).arg(l["nome"].texto().toUpper()),
+            l["empresa"].inteiro());
     comboEntidade->setCurrentIndex(-1);
 }
 
@@ -306,7 +314,8 @@ void TFrmGeraMirva::confirmar()
         return recusar(QStringLiteral("Informe o caminho de Geração dos Arquivos!!!"), EdCaminho);
     if (!QDir(caminho).exists())
         return recusar(QStringLiteral("Caminho selecionado não é válido!!!"), EdCaminho);
-    const QString pathTxt = caminho.endsWith(u'/') || caminho.endsWith(QDir::separator()) ? caminho : caminho + QDir::separator();
+    const QString pathTxt =
+        caminho.endsWith(u'/') || caminho.endsWith(QDir::separator()) ? caminho : caminho + QDir::separator();
     QSettings().setValue(chavePasta(), caminho);
 
     habilitarEscolhas(false);
@@ -347,7 +356,8 @@ void TFrmGeraMirva::cancelar()
 void TFrmGeraMirva::imprimir()
 {
     const RelatorioErros relatorio(m_arqs.CdsLog, comboEntidade->currentText(),
-                                   ComboMes->isEnabled() ? ComboMes->currentText() : QString(), instalacao().fornecedor.nome);
+                                   ComboMes->isEnabled() ? ComboMes->currentText() : QString(),
+                                   instalacao().fornecedor.nome);
     QPrinter impressora(QPrinter::HighResolution);
     RelatorioErros::configurarPagina(impressora);
     QPrintPreviewDialog previa(&impressora, this);
@@ -422,7 +432,8 @@ void TFrmGeraMirva::arquivoFechado(const LinhaArquivo& linha)
 void TFrmGeraMirva::arquivoIndisponivel(const QString& arquivo)
 {
     ProgTotal->setValue(ProgTotal->value() + 1);
-    auto* item = new QTreeWidgetItem(lstArqs, {arquivo, QString(), QString(), QString(), QStringLiteral("NÃO DISPONÍVEL NESTA VERSÃO")});
+    auto* item = new QTreeWidgetItem(
+        lstArqs, {arquivo, QString(), QString(), QString(), QStringLiteral("NÃO DISPONÍVEL NESTA VERSÃO")});
     item->setData(0, Qt::UserRole, -1);
     item->setForeground(0, QColor(120, 120, 120));
     item->setForeground(4, QColor(120, 120, 120));

@@ -33,8 +33,8 @@ bool TDMArqs::preVerificacoes()
     for (const Linha l : cds) {
         if (l["tipo"].isNull())
             Log(QStringLiteral("I.0002"), QStringLiteral("Tipo do Orgão Inválido"), QStringLiteral("I"), {},
-                QStringLiteral("Tipo do Orgão (tabela ZOR) não informado para a Unidade Gestora ") + l["empresa"].texto() +
-                    u'-' + l["nome"].texto(),
+                QStringLiteral("Tipo do Orgão (tabela ZOR) não informado para a Unidade Gestora ") +
+                    l["empresa"].texto() + u'-' + l["nome"].texto(),
                 kConfigurar, 0);
     }
 
@@ -82,7 +82,8 @@ bool TDMArqs::verificarEntidade()
     DtGeracao = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
     const QString configurar = QStringLiteral("\rClique no botão Configurações e informe!!!");
     if (EntidadeTCE.trimmed().isEmpty()) {
-        uniMENSAGEM(QStringLiteral("Código do ZOR para a Unidade Gestora não informado!!!") + configurar, TipoMensagem::Aviso);
+        uniMENSAGEM(QStringLiteral("Código do ZOR para a Unidade Gestora não informado!!!") + configurar,
+                    TipoMensagem::Aviso);
         return false;
     }
     if (tipo.trimmed().isEmpty()) {
@@ -102,9 +103,10 @@ bool TDMArqs::verificarNumeracaoContabil(const QString& mes)
 {
     // The month of the date only: the database holds one exercise.
     ConjuntoDados cds(QStringLiteral("CdsAux"));
-    Abrir(cds, QStringLiteral("select first 1 1 from condia_tce where ug in (%1) and extract(month from datae) = ? "
-                              "and seq_sagres is null")
-                   .arg(TodasEntidades),
+    Abrir(cds,
+          QStringLiteral("select first 1 1 from condia_tce where ug in (%1) and extract(month from datae) = ? "
+                         "and seq_sagres is null")
+              .arg(TodasEntidades),
           {mes.toInt()});
     if (cds.vazio())
         return true;
@@ -159,7 +161,8 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
 
         Exerc = m_dm->cliente().MEXER;
         if (Exerc.size() != 4 || !std::all_of(Exerc.cbegin(), Exerc.cend(), [](QChar c) { return c.isDigit(); }))
-            throw ErroTrelm(QStringLiteral("O exercício do cadastro do cliente (\"%1\") não tem quatro dígitos.").arg(Exerc));
+            throw ErroTrelm(
+                QStringLiteral("O exercício do cadastro do cliente (\"%1\") não tem quatro dígitos.").arg(Exerc));
 
         m_obs->inicioGeracao(static_cast<int>(arquivos.size()));
         for (const ArquivoGeracao& a : arquivos) {

@@ -106,7 +106,8 @@ QString TDMArqs::Arredonda_ret_String(const Decimal& valor, int decimal)
 
 QString TDMArqs::textoContaErros(int erros)
 {
-    return QString::number(erros) + (erros == 1 ? QStringLiteral(" Erro Encontrado.") : QStringLiteral(" Erros Encontrados."));
+    return QString::number(erros) +
+           (erros == 1 ? QStringLiteral(" Erro Encontrado.") : QStringLiteral(" Erros Encontrados."));
 }
 
 void TDMArqs::iniciarExecucao()
@@ -165,14 +166,16 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     // Unbuffered: each line reaches the operating system as it is written, so a run that fails
     // leaves every record written before the failure on disk.
     if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, m_arquivo.errorString()));
+        throw ErroArquivo(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, m_arquivo.errorString()));
 }
 
 QByteArray TDMArqs::codificar(const QString& linha)
 {
     // Windows-1252 agrees with Latin-1 everywhere but 0x80..0x9F: records made only of such
     // characters (nearly all of them, accented Portuguese included) need no table at all.
-    if (std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); }))
+    if (std::all_of(linha.cbegin(), linha.cend(),
+                    [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); }))
         return linha.toLatin1();
     QByteArray bytes = m_win1252.encode(linha);
     if (!m_win1252.hasError())
@@ -198,7 +201,8 @@ void TDMArqs::GravaLinha(const QString& linha)
     if (m_tamanhoRegistro == 0)
         m_tamanhoRegistro = static_cast<int>(bytes.size());
     else if (bytes.size() != m_tamanhoRegistro)
-        Log(QStringLiteral("R.0001"), QStringLiteral("Tamanho do registro diferente do leiaute"), QStringLiteral("E"), Arq,
+        Log(QStringLiteral("R.0001"), QStringLiteral("Tamanho do registro diferente do leiaute"), QStringLiteral("E"),
+            Arq,
             QStringLiteral("A linha %1 do arquivo %2 tem %3 caracteres, mas os registros deste arquivo têm %4.")
                 .arg(Seq)
                 .arg(Arq)
@@ -209,7 +213,8 @@ void TDMArqs::GravaLinha(const QString& linha)
             Seq);
     bytes += "\r\n";
     if (m_arquivo.write(bytes) != bytes.size())
-        throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2").arg(m_arquivo.fileName(), m_arquivo.errorString()));
+        throw ErroArquivo(
+            QStringLiteral("Erro ao gravar o arquivo \"%1\": %2").arg(m_arquivo.fileName(), m_arquivo.errorString()));
     ++Seq;
     ++QtdLinha;
     m_obs->linhaGravada(QtdLinha);
@@ -250,7 +255,8 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
 void TDMArqs::Log(const QString& erro, const QString& descricao, const QString& tipo, const QString& arquivo,
                   const QString& problema, const QString& solucao, int linha)
 {
-    CdsLog.push_back(EntradaLog{erro.left(20), descricao.left(200), tipo.left(1), arquivo.left(30), linha, problema, solucao});
+    CdsLog.push_back(
+        EntradaLog{erro.left(20), descricao.left(200), tipo.left(1), arquivo.left(30), linha, problema, solucao});
     if (tipo == u"A") {
         TipoErro = QStringLiteral("ADVERTENCIA");
     } else {

@@ -96,10 +96,19 @@ public:
     ObservadorGeracao& observador() { return *m_obs; }
 
     static QString Ret(QStringView tipo, QStringView valor, int tamanho);
-    static QString Ret(QStringView tipo, qint64 valor, int tamanho) { return Ret(tipo, QString::number(valor), tamanho); }
+    static QString Ret(QStringView tipo, qint64 valor, int tamanho)
+    {
+        return Ret(tipo, QString::number(valor), tamanho);
+    }
     static QString Ret(QStringView tipo, const Campo& valor, int tamanho) { return Ret(tipo, valor.texto(), tamanho); }
-    static QString Ret(QStringView tipo, const char* valor, int tamanho) { return Ret(tipo, QString::fromUtf8(valor), tamanho); }
-    static QString Ret(QStringView tipo, const QString& valor, int tamanho) { return Ret(tipo, QStringView(valor), tamanho); }
+    static QString Ret(QStringView tipo, const char* valor, int tamanho)
+    {
+        return Ret(tipo, QString::fromUtf8(valor), tamanho);
+    }
+    static QString Ret(QStringView tipo, const QString& valor, int tamanho)
+    {
+        return Ret(tipo, QStringView(valor), tamanho);
+    }
     static QString IifStr(bool quest, const QString& var1, const QString& var2) { return quest ? var1 : var2; }
     static QString Arredonda_ret_String(double valor, int decimal);
     static QString Arredonda_ret_String(const Decimal& valor, int decimal);

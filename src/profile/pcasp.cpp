@@ -13,7 +13,9 @@ QString valorTexto(const ConjuntoDados& cds, const char* coluna)
 } // namespace
 
 TPCASP::TPCASP(const QString& estado, std::shared_ptr<IPCASPDataAccess> dataAccess, const QString& exercicio)
-    : FEstado(estado.trimmed().toUpper()), FExercicio(exercicio), FDataAccess(std::move(dataAccess))
+    : FEstado(estado.trimmed().toUpper())
+    , FExercicio(exercicio)
+    , FDataAccess(std::move(dataAccess))
 {
     FCunsultaUtilizaPcasp = true;
     const auto cliente = FDataAccess->getDataVARN(QStringLiteral("select pcasp from cadcli"));
@@ -57,8 +59,9 @@ bool TPCASP::getEstadoUtilizaPcasp()
     if (FExercicio == u"2014" && FEstado == u"PA" && FPCASPAtivo) {
         FUtilizaPcasp = true;
     } else {
-        const auto linha = FDataAccess->getData(
-            QStringLiteral("select exerc_inicial from estados_pcasp where uf = '%1'").arg(QString(FEstado).remove(u'\'')));
+        const auto linha =
+            FDataAccess->getData(QStringLiteral("select exerc_inicial from estados_pcasp where uf = '%1'")
+                                     .arg(QString(FEstado).remove(u'\'')));
         const QString inicial = valorTexto(*linha, "exerc_inicial");
         FUtilizaPcasp = QString::compare(inicial, FExercicio) <= 0;
     }

@@ -9,8 +9,33 @@
 // 2018 is in force: the chart-of-accounts profile of the client's state and exercise.
 
 enum class TPCASPUF {
-    UfAC, UfAL, UfAM, UfAP, UfBA, UfCE, UfDF, UfES, UfGO, UfMA, UfMG, UfMS, UfMT, UfPA,
-    UfPB, UfPE, UfPI, UfPR, UfRJ, UfRN, UfRO, UfRR, UfRS, UfSC, UfSE, UfSP, UfTO
+    UfAC,
+    UfAL,
+    UfAM,
+    UfAP,
+    UfBA,
+    UfCE,
+    UfDF,
+    UfES,
+    UfGO,
+    UfMA,
+    UfMG,
+    UfMS,
+    UfMT,
+    UfPA,
+    UfPB,
+    UfPE,
+    UfPI,
+    UfPR,
+    UfRJ,
+    UfRN,
+    UfRO,
+    UfRR,
+    UfRS,
+    UfSC,
+    UfSE,
+    UfSP,
+    UfTO
 };
 
 // How the profile reads: the shared reference database (opened anew for each call) or the

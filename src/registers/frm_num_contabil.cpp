@@ -17,9 +17,9 @@
 
 namespace {
 
-const char* const kMeses[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                              "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                              "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
+const char* const kMeses[] = {"01 - JANEIRO",  "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
+                              "05 - MAIO",     "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
+                              "09 - SETEMBRO", "10 - OUTUBRO",   "11 - NOVEMBRO", "12 - DEZEMBRO"};
 
 } // namespace
 
@@ -44,8 +44,9 @@ TFrmNumContabil::TFrmNumContabil(TDM& dm, QWidget* parent) : QDialog(parent), m_
     cds.abrir(m_dm.Conexao, QStringLiteral("select empresa, nome from tabempresa "
                                            "where incorporado is null or incorporado <> 'S' order by nome"));
     for (const Linha l : cds)
-        ComboEntidade->addItem(QStringLiteral("%1-%2").arg(l["empresa"].inteiro(), 4, 10, QChar(u'0')).arg(l["nome"].texto().toUpper()),
-                               l["empresa"].inteiro());
+        ComboEntidade->addItem(
+            QStringLiteral("%1-%2").arg(l["empresa"].inteiro(), 4, 10, QChar(u'0')).arg(l["nome"].texto().toUpper()),
+            l["empresa"].inteiro());
     ComboEntidade->setCurrentIndex(-1);
     form->addRow(QStringLiteral("Mês de Referência"), ComboMes);
     form->addRow(QStringLiteral("Entidade"), ComboEntidade);

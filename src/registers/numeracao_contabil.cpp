@@ -20,7 +20,8 @@ std::optional<QString> NumeracaoContabil::verificar(int entidade, int mes) const
     if (trava.month() < mes)
         return QStringLiteral("Diário Razão não Lançado para o Mês");
     if (travaDiario.isValid() && travaDiario.month() > mes)
-        return QStringLiteral("Não é possivel acertar a numeração do lançamentos do diario, pois o mesmo esta travado até ") +
+        return QStringLiteral(
+                   "Não é possivel acertar a numeração do lançamentos do diario, pois o mesmo esta travado até ") +
                Formato::data(travaDiario);
     return std::nullopt;
 }
@@ -33,21 +34,23 @@ int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(i
 
     qint64 contador = 0;
     if (mes > 1) {
-        QSqlQuery anterior = executar(m_db, QStringLiteral("select max(coalesce(seq_sagres, 0)) from condia_tce "
-                                                           "where ug = ? and extract(month from datae) = ?"),
+        QSqlQuery anterior = executar(m_db,
+                                      QStringLiteral("select max(coalesce(seq_sagres, 0)) from condia_tce "
+                                                     "where ug = ? and extract(month from datae) = ?"),
                                       {entidade, mes - 1});
         if (anterior.next())
             contador = anterior.value(0).toLongLong();
     }
 
     ConjuntoDados grupos(QStringLiteral("CdsAux"));
-    grupos.abrir(m_db, QStringLiteral(R"(
+    grupos.abrir(m_db,
+                 QStringLiteral(R"(
         select distinct %1 as tipo, %2 as ie, c.datae, coalesce(c.evento, 'NC') as evento, coalesce(c.chave, 'NC') as chave
           from condia_tce c
           join tabempresa e on e.empresa = c.ug
          where c.ug = ? and extract(month from c.datae) = ?
          order by 1, 2, 3, 4, 5)")
-                                 .arg(tipo, ie),
+                     .arg(tipo, ie),
                  {entidade, mes});
     if (inicio)
         inicio(grupos.quantidade());
@@ -60,7 +63,7 @@ int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(i
            and (select %1 from tabempresa e where e.empresa = c.ug) is not distinct from ?
            and %2 is not distinct from ?
            and coalesce(c.evento, 'NC') = ? and coalesce(c.chave, 'NC') = ?)")
-                                      .arg(tipo, ie);
+                                  .arg(tipo, ie);
     GuardaTransacao transacao(m_db);
     QSqlQuery q(m_db);
     if (!q.prepare(atualizar))
@@ -68,8 +71,13 @@ int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(i
     int feitos = 0;
     for (const Linha g : grupos) {
         ++contador;
-        const QVariantList valores{contador,          entidade,          g["datae"].variante(), g["tipo"].variante(),
-                                   g["ie"].variante(), g["evento"].texto(), g["chave"].texto()};
+        const QVariantList valores{contador,
+                                   entidade,
+                                   g["datae"].variante(),
+                                   g["tipo"].variante(),
+                                   g["ie"].variante(),
+                                   g["evento"].texto(),
+                                   g["chave"].texto()};
         registrarComando(m_db, atualizar, valores);
         for (int i = 0; i < valores.size(); ++i)
             q.bindValue(i, valores[i]);

@@ -22,7 +22,10 @@ public:
     int numerar(int entidade, int mes, const std::function<void(int)>& inicio = {},
                 const std::function<void(int)>& passo = {}) const;
 
-    static QString mensagemSucesso() { return QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!"); }
+    static QString mensagemSucesso()
+    {
+        return QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!");
+    }
 
 private:
     QSqlDatabase m_db;

@@ -32,7 +32,10 @@ struct RelatorioErros::Medidas {
 };
 
 RelatorioErros::RelatorioErros(std::vector<EntradaLog> entradas, QString entidade, QString mes, QString fornecedor)
-    : m_entradas(std::move(entradas)), m_entidade(std::move(entidade)), m_mes(std::move(mes)), m_fornecedor(std::move(fornecedor))
+    : m_entradas(std::move(entradas))
+    , m_entidade(std::move(entidade))
+    , m_mes(std::move(mes))
+    , m_fornecedor(std::move(fornecedor))
 {
 }
 
@@ -92,7 +95,8 @@ void RelatorioErros::imprimir(QPagedPaintDevice& dispositivo) const
         const int yt = 3 * linha + linha / 2;
         p.drawText(QRect(0, yt, m.colCodigo, linha), Qt::AlignLeft, QStringLiteral("Código"));
         p.drawText(QRect(m.colCodigo, yt, m.colDescricao, linha), Qt::AlignLeft, QStringLiteral("Descrição"));
-        p.drawText(QRect(m.colCodigo + m.colDescricao, yt, m.colSolucao, linha), Qt::AlignLeft, QStringLiteral("Solução"));
+        p.drawText(QRect(m.colCodigo + m.colDescricao, yt, m.colSolucao, linha), Qt::AlignLeft,
+                   QStringLiteral("Solução"));
         p.drawLine(0, m.cabecalho - linha / 3, larg, m.cabecalho - linha / 3);
         p.restore();
     };
@@ -120,9 +124,10 @@ void RelatorioErros::imprimir(QPagedPaintDevice& dispositivo) const
         const EntradaLog& e = m_entradas[b.entrada];
         const int margem = fm.averageCharWidth();
         p.drawText(QRect(0, y, m.colCodigo - margem, b.altura), Qt::AlignLeft | Qt::AlignTop, e.erro);
-        p.drawText(QRect(m.colCodigo, y, m.colDescricao - margem, b.altura), Qt::TextWordWrap | Qt::AlignTop, e.descricao);
-        p.drawText(QRect(m.colCodigo + m.colDescricao, y, m.colSolucao - margem, b.altura), Qt::TextWordWrap | Qt::AlignTop,
-                   e.solucao);
+        p.drawText(QRect(m.colCodigo, y, m.colDescricao - margem, b.altura), Qt::TextWordWrap | Qt::AlignTop,
+                   e.descricao);
+        p.drawText(QRect(m.colCodigo + m.colDescricao, y, m.colSolucao - margem, b.altura),
+                   Qt::TextWordWrap | Qt::AlignTop, e.solucao);
         y += b.altura + m.espaco;
     }
 }

@@ -17,7 +17,8 @@ private Q_SLOTS:
         MensagensCapturadas msgs;
         QPushButton botao;
         connect(&botao, &QPushButton::clicked, this, [] {
-            throw ErroBanco(QStringLiteral("Dynamic SQL Error - SQL error code = -204 - Table unknown - ZORGO_DIC - At line 1"));
+            throw ErroBanco(
+                QStringLiteral("Dynamic SQL Error - SQL error code = -204 - Table unknown - ZORGO_DIC - At line 1"));
         });
         botao.show();
         QTest::mouseClick(&botao, Qt::LeftButton);

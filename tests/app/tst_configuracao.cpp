@@ -39,9 +39,9 @@ private Q_SLOTS:
         QCOMPARE(c.ano, QStringLiteral("2017xx")); // the first occurrence, of section VARN only
         QCOMPARE(c.exercicio(), QStringLiteral("2017"));
         QCOMPARE(c.servidor, QStringLiteral("srv01"));
-        QCOMPARE(c.servidorTabdef, QStringLiteral("srv01")); // defaults to Servidor
+        QCOMPARE(c.servidorTabdef, QStringLiteral("srv01"));                  // defaults to Servidor
         QCOMPARE(c.caminhoBaseDados, QStringLiteral(" C:\\VARN_8\\Bases\\")); // not trimmed
-        QCOMPARE(c.caminhoBaseDadosTabdef, QStringLiteral(" C:\\VARN_8")); // cut after VARN_8
+        QCOMPARE(c.caminhoBaseDadosTabdef, QStringLiteral(" C:\\VARN_8"));    // cut after VARN_8
         QCOMPARE(c.soServidor, QStringLiteral("WINDOWS"));
         QCOMPARE(c.dll, QStringLiteral("fbclient.dll"));
         QCOMPARE(c.terminalServices, QStringLiteral("N"));
@@ -65,33 +65,47 @@ private Q_SLOTS:
         const int win = int(SistemaLocal::Windows), nix = int(SistemaLocal::Unix);
         const QString srvWin = QStringLiteral("[VARN]\nANO=2017\nServidor=srv\nCaminho_Base_Dados=D:\\Dados\\VARN_8\\\n"
                                               "Diretorio_Servidor=\\\\srv\\dados\\varn_8\\Bases\\\n");
-        QTest::newRow("servidor Windows B") << srvWin << win << "B" << "srv:D:\\Dados\\VARN_8\\ARQ2017\\";
-        QTest::newRow("servidor Windows TB") << srvWin << win << "TB" << "srv:D:\\Dados\\VARN_8\\TABDEF\\";
-        QTest::newRow("servidor Windows TD") << srvWin << win << "TD" << "\\\\srv\\dados\\VARN_8\\TABDEF\\";
+        QTest::newRow("servidor Windows B") << srvWin << win << "B"
+                                            << "srv:D:\\Dados\\VARN_8\\ARQ2017\\";
+        QTest::newRow("servidor Windows TB") << srvWin << win << "TB"
+                                             << "srv:D:\\Dados\\VARN_8\\TABDEF\\";
+        QTest::newRow("servidor Windows TD") << srvWin << win << "TD"
+                                             << "\\\\srv\\dados\\VARN_8\\TABDEF\\";
         const QString srvLinux = QStringLiteral("[VARN]\nANO=2017\nServidor=localhost/3051\nSO_Servidor=LINUX\n"
                                                 "Caminho_Base_Dados=/srv/varn_8/\n");
-        QTest::newRow("servidor LINUX B") << srvLinux << nix << "B" << "localhost/3051:/srv/varn_8/ARQ2017/";
-        QTest::newRow("servidor LINUX TB") << srvLinux << nix << "TB" << "localhost/3051:/srv/varn_8/TABDEF/";
+        QTest::newRow("servidor LINUX B") << srvLinux << nix << "B"
+                                          << "localhost/3051:/srv/varn_8/ARQ2017/";
+        QTest::newRow("servidor LINUX TB") << srvLinux << nix << "TB"
+                                           << "localhost/3051:/srv/varn_8/TABDEF/";
         QString srvMinusculo = srvLinux;
         srvMinusculo.replace(QStringLiteral("LINUX"), QStringLiteral("linux"));
-        QTest::newRow("linux minúsculo é Windows") << srvMinusculo << nix << "B" << "localhost/3051:/srv/varn_8/ARQ2017\\";
+        QTest::newRow("linux minúsculo é Windows") << srvMinusculo << nix << "B"
+                                                   << "localhost/3051:/srv/varn_8/ARQ2017\\";
         QTest::newRow("TB já termina com barra invertida")
             << QStringLiteral("[VARN]\nANO=2017\nServidor=srv\nCaminho_Base_Dados_TABDEF=E:\\Tab\\\n") << win << "TB"
             << "srv:E:\\Tab\\TABDEF\\";
         QTest::newRow("servidor TABDEF próprio")
             << QStringLiteral("[VARN]\nANO=2017\nServidor=srv\nServidorTABDEF=tab\nCaminho_Base_Dados_TABDEF=E:\\Tab\n")
-            << win << "TB" << "tab:E:\\Tab\\TABDEF\\";
+            << win << "TB"
+            << "tab:E:\\Tab\\TABDEF\\";
         const QString localWin = QStringLiteral("[VARN]\nANO=2017\nCaminho_Base_Dados=D:\\Dados\\varn_8\\Bases\\\n");
-        QTest::newRow("local Windows B") << localWin << win << "B" << "D:\\Dados\\varn_8\\Bases\\ARQ2017\\";
-        QTest::newRow("local Windows TB") << localWin << win << "TB" << "D:\\Dados\\VARN_8\\TABDEF\\";
-        QTest::newRow("local Windows TD") << localWin << win << "TD" << "D:\\Dados\\VARN_8\\TABDEF\\";
+        QTest::newRow("local Windows B") << localWin << win << "B"
+                                         << "D:\\Dados\\varn_8\\Bases\\ARQ2017\\";
+        QTest::newRow("local Windows TB") << localWin << win << "TB"
+                                          << "D:\\Dados\\VARN_8\\TABDEF\\";
+        QTest::newRow("local Windows TD") << localWin << win << "TD"
+                                          << "D:\\Dados\\VARN_8\\TABDEF\\";
         const QString localNix = QStringLiteral("[VARN]\nANO=2017\nCaminho_Base_Dados=/dados/varn_8/Bases/\n");
-        QTest::newRow("local Linux B") << localNix << nix << "B" << "/dados/varn_8/Bases/ARQ2017/";
-        QTest::newRow("local Linux mantém a caixa") << localNix << nix << "TB" << "/dados/varn_8/TABDEF/";
+        QTest::newRow("local Linux B") << localNix << nix << "B"
+                                       << "/dados/varn_8/Bases/ARQ2017/";
+        QTest::newRow("local Linux mantém a caixa") << localNix << nix << "TB"
+                                                    << "/dados/varn_8/TABDEF/";
         QTest::newRow("local sem VARN_8")
-            << QStringLiteral("[VARN]\nANO=2017\nCaminho_Base_Dados=/demo/\n") << nix << "TD" << "/demo/TABDEF/";
+            << QStringLiteral("[VARN]\nANO=2017\nCaminho_Base_Dados=/demo/\n") << nix << "TD"
+            << "/demo/TABDEF/";
         QTest::newRow("local sem barra final")
-            << QStringLiteral("[VARN]\nANO=2017\nCaminho_Base_Dados=/demo\n") << nix << "TB" << "/demo/TABDEF/";
+            << QStringLiteral("[VARN]\nANO=2017\nCaminho_Base_Dados=/demo\n") << nix << "TB"
+            << "/demo/TABDEF/";
     }
     void caminhos()
     {

@@ -62,7 +62,8 @@ private Q_SLOTS:
 
     void vingrupo()
     {
-        const QList<int> verdadeiros{0, 2, 17, 19, 21, 23, 25, 27, 29, 31, 32, 36, 37, 49, 53, 56, 59, 61, 71, 74, 500, 9999};
+        const QList<int> verdadeiros{0,  2,  17, 19, 21, 23, 25, 27, 29, 31,  32,
+                                     36, 37, 49, 53, 56, 59, 61, 71, 74, 500, 9999};
         const QList<int> falsos{-1, 1, 18, 22, 26, 30, 33, 35, 38, 48, 54, 55, 60, 62, 70, 75, 499};
         for (int x : verdadeiros)
             QVERIFY2(verifica_vingrupo(x), qPrintable(QString::number(x)));

@@ -15,7 +15,8 @@ class TesteInicializacao : public QObject {
 
     static void preencherCliente(AmbienteTeste& amb)
     {
-        amb.sql(QStringLiteral("insert into cadcli (mexer, cod_munic, est, pcasp) values ('2017', '0217', 'GO', 'S');"));
+        amb.sql(
+            QStringLiteral("insert into cadcli (mexer, cod_munic, est, pcasp) values ('2017', '0217', 'GO', 'S');"));
     }
 
 private Q_SLOTS:
@@ -63,8 +64,9 @@ private Q_SLOTS:
         QCOMPARE(msgs.mostradas.size(), 1);
         QCOMPARE(msgs.mostradas[0].titulo, QStringLiteral("Erro na Base de Dados"));
         QCOMPARE(msgs.mostradas[0].tipo, TipoMensagem::Erro);
-        QCOMPARE(msgs.mostradas[0].texto, QStringLiteral("Base de Dados do PCASP (TCE_PCASP.FDB) não encontrada na pasta "
-                                                         "TABDEF!!! O Sistema será finalizado."));
+        QCOMPARE(msgs.mostradas[0].texto,
+                 QStringLiteral("Base de Dados do PCASP (TCE_PCASP.FDB) não encontrada na pasta "
+                                "TABDEF!!! O Sistema será finalizado."));
     }
 
     void perguntaDeSaida()

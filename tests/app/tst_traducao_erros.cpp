@@ -19,8 +19,7 @@ Traducao traduzir(std::exception_ptr e)
     return traduzirExcecao(e, Instalacao{});
 }
 
-template <typename E>
-Caixa unica(const E& erro)
+template <typename E> Caixa unica(const E& erro)
 {
     const Traducao t = traduzir(std::make_exception_ptr(erro));
     if (t.caixas.size() != 1)
@@ -45,7 +44,8 @@ QList<Caixa> tratar(const QString& msg, LeitorFixo leitor = {}, bool* encerrar =
     return r;
 }
 
-const QString kComo = QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!");
+const QString kComo =
+    QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!");
 
 } // namespace
 
@@ -59,53 +59,69 @@ private Q_SLOTS:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<bool>("reconectar");
         const Instalacao i;
-        QTest::newRow("chave primária") << "violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\" - Problematic key value is (\"A\" = 1)"
-                                        << "Chave Primária já existente. Regitro não pode ser duplicado" << "Atenção" << false;
-        QTest::newRow("chave estrangeira") << "violation of FOREIGN KEY constraint \"FK_1\" on table \"DESPES\""
-                                           << "Este registro não pode ser excluído porque\rExistem outros que dependem dele e que não foram excluídos"
-                                           << "Atenção" << false;
-        QTest::newRow("login") << "Your user name and password are not defined. Ask your database administrator to set up a Firebird login."
-                               << "Você não tem Acesso ao Banco de Dados. Erro de Acesso, contate o AdministradorYour user name and password "
+        QTest::newRow("chave primária") << "violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\" - "
+                                           "Problematic key value is (\"A\" = 1)"
+                                        << "Chave Primária já existente. Regitro não pode ser duplicado"
+                                        << "Atenção" << false;
+        QTest::newRow("chave estrangeira")
+            << "violation of FOREIGN KEY constraint \"FK_1\" on table \"DESPES\""
+            << "Este registro não pode ser excluído porque\rExistem outros que dependem dele e que não foram excluídos"
+            << "Atenção" << false;
+        QTest::newRow("login") << "Your user name and password are not defined. Ask your database administrator to set "
+                                  "up a Firebird login."
+                               << "Você não tem Acesso ao Banco de Dados. Erro de Acesso, contate o AdministradorYour "
+                                  "user name and password "
                                   "are not defined. Ask your database administrator to set up a Firebird login."
                                << "Atenção" << false;
-        QTest::newRow("estouro") << "arithmetic exception, numeric overflow, or string truncation - numeric value is out of range"
-                                 << "Expressão numérica inválida ou string truncada. Contate Suporte" << "Atenção" << false;
-        QTest::newRow("corrupção") << "database corrupted"
-                                   << QString("Foi detecado corrupção no Banco de Dados.\r Anote o módulo que está operando e contate ") +
-                                          i.contatoSuporte
-                                   << "Atenção" << false;
-        QTest::newRow("exceção do banco") << "exception 3 - VALOR_MENOR_ANULADO - Valor menor que o anulado"
-                                          << "Exceção encontrata no banco de dados. exception 3 - VALOR_MENOR_ANULADO - Valor menor que o anulado"
-                                          << "Atenção" << false;
-        QTest::newRow("conexão perdida") << "connection lost to database"
-                                         << "Base de Dados está fora do ar. Favor entrar\rem contato com o responsável pela rede na \r"
-                                            "localidade selecionada ou tente mais tarde."
-                                         << "Atenção" << false;
+        QTest::newRow("estouro")
+            << "arithmetic exception, numeric overflow, or string truncation - numeric value is out of range"
+            << "Expressão numérica inválida ou string truncada. Contate Suporte"
+            << "Atenção" << false;
+        QTest::newRow("corrupção")
+            << "database corrupted"
+            << QString("Foi detecado corrupção no Banco de Dados.\r Anote o módulo que está operando e contate ") +
+                   i.contatoSuporte
+            << "Atenção" << false;
+        QTest::newRow("exceção do banco")
+            << "exception 3 - VALOR_MENOR_ANULADO - Valor menor que o anulado"
+            << "Exceção encontrata no banco de dados. exception 3 - VALOR_MENOR_ANULADO - Valor menor que o anulado"
+            << "Atenção" << false;
+        QTest::newRow("conexão perdida")
+            << "connection lost to database"
+            << "Base de Dados está fora do ar. Favor entrar\rem contato com o responsável pela rede na \r"
+               "localidade selecionada ou tente mais tarde."
+            << "Atenção" << false;
         QTest::newRow("obrigatório") << "validation error for column \"TABEMPRESA\".\"NOME\", value \"*** null ***\""
-                                     << "O Campo NOME deve ser preenchido!!" << "Atenção" << false;
-        QTest::newRow("conversão") << "conversion error from string \"31/02/2017\""
-                                   << "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
-                                      "O seguinte Erro Ocorreu:conversion error from string \"31/02/2017\""
-                                   << "Atenção" << false;
-        QTest::newRow("bloqueio") << "deadlock - update conflicts with concurrent update - concurrent transaction number is 12"
-                                  << "A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo atualizado por outro Usuário"
-                                  << "Atenção" << false;
+                                     << "O Campo NOME deve ser preenchido!!"
+                                     << "Atenção" << false;
+        QTest::newRow("conversão")
+            << "conversion error from string \"31/02/2017\""
+            << "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
+               "O seguinte Erro Ocorreu:conversion error from string \"31/02/2017\""
+            << "Atenção" << false;
+        QTest::newRow("bloqueio")
+            << "deadlock - update conflicts with concurrent update - concurrent transaction number is 12"
+            << "A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo atualizado por "
+               "outro Usuário"
+            << "Atenção" << false;
         QTest::newRow("tabela desconhecida")
             << "Dynamic SQL Error - SQL error code = -204 - Table unknown - RECORC_DEDUCOES - At line 1, column 30"
-            << QString("A Tabela \"RECORC_DEDUCOES\" não foi encontrada no banco de dados !! \rAtualize a estrutura dos arquivos!!!\r") +
+            << QString("A Tabela \"RECORC_DEDUCOES\" não foi encontrada no banco de dados !! \rAtualize a estrutura "
+                       "dos arquivos!!!\r") +
                    kComo + "\r\r" + i.instrucaoTabela
             << "ERRO DE ESTRUTURA" << false;
         QTest::newRow("coluna desconhecida")
             << "Dynamic SQL Error - SQL error code = -206 - Column unknown - E.NOPE - At line 1, column 8"
-            << QString("O Campo \"E.NOPE\" não foi encontrado na tabela !! \rAtualize a estrutura dos arquivos!!!\r") + kComo + "\r\r" +
-                   i.instrucaoColuna
+            << QString("O Campo \"E.NOPE\" não foi encontrado na tabela !! \rAtualize a estrutura dos arquivos!!!\r") +
+                   kComo + "\r\r" + i.instrucaoColuna
             << "ERRO DE ESTRUTURA" << false;
         QTest::newRow("sem conclusão reconecta") << "Unable to complete the request"
-                                                 << "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete the request" << "Atenção"
-                                                 << true;
-        QTest::newRow("código desconhecido") << "some new server error - SQL error code = -999"
-                                             << "O seguinte erro ocorreu...\rErro:some new server error - SQL error code = -999"
-                                             << "Atenção" << false;
+                                                 << "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete the request"
+                                                 << "Atenção" << true;
+        QTest::newRow("código desconhecido")
+            << "some new server error - SQL error code = -999"
+            << "O seguinte erro ocorreu...\rErro:some new server error - SQL error code = -999"
+            << "Atenção" << false;
     }
     void mensagensDoTratador()
     {
@@ -129,23 +145,30 @@ private Q_SLOTS:
         const Caixa conv = unica(ErroConversao(QStringLiteral("'abc' não é um número válido")));
         QVERIFY(conv.texto.startsWith(QStringLiteral("Data ou Número Inválido.\r")));
         QVERIFY(conv.texto.endsWith(QStringLiteral("O seguinte Erro Ocorreu:'abc' não é um número válido")));
-        const Caixa arquivo = unica(ErroArquivo(QStringLiteral("Não foi possível criar o arquivo \"x\": Permission denied")));
-        QCOMPARE(arquivo.texto, QStringLiteral("O seguinte erro ocorreu...\rErro:Não foi possível criar o arquivo \"x\": Permission denied"));
+        const Caixa arquivo =
+            unica(ErroArquivo(QStringLiteral("Não foi possível criar o arquivo \"x\": Permission denied")));
+        QCOMPARE(arquivo.texto,
+                 QStringLiteral(
+                     "O seguinte erro ocorreu...\rErro:Não foi possível criar o arquivo \"x\": Permission denied"));
         const Caixa interna = unica(std::runtime_error("std::bad_alloc"));
         QVERIFY(interna.texto.startsWith(QStringLiteral("O seguinte erro ocorreu...")));
         QVERIFY(traduzir(std::make_exception_ptr(CancelamentoSilencioso{})).caixas.isEmpty());
         const Caixa chave = unica(ErroTrelm(QStringLiteral("Key violation")));
         QCOMPARE(chave.tipo, TipoMensagem::Aviso);
         QCOMPARE(chave.texto, QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!"));
-        const Caixa faixa = unica(ErroTrelm(QStringLiteral("150 is not a valid value for field 'PercPerda'. The allowed range is 0 to 100")));
-        QCOMPARE(faixa.texto, QStringLiteral("O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual da Perda>  deve "
-                                             "estar entre  <0>  e  <100%>"));
+        const Caixa faixa = unica(
+            ErroTrelm(QStringLiteral("150 is not a valid value for field 'PercPerda'. The allowed range is 0 to 100")));
+        QCOMPARE(
+            faixa.texto,
+            QStringLiteral("O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual da Perda>  deve "
+                           "estar entre  <0>  e  <100%>"));
     }
 
     void tratarErro()
     {
         // A foreign-key text names its constraint between double quotes.
-        const auto fk = tratar(QStringLiteral("violation of FOREIGN KEY constraint \"FK_DESPES_DESDIS\" on table \"DESPES\""));
+        const auto fk =
+            tratar(QStringLiteral("violation of FOREIGN KEY constraint \"FK_DESPES_DESDIS\" on table \"DESPES\""));
         QCOMPARE(fk.size(), 1);
         QCOMPARE(fk[0].titulo, QStringLiteral("Atenção"));
         QVERIFY(fk[0].texto.endsWith(QStringLiteral(" Erro de chave estrangeira:\nFK_DESPES_DESDIS\"")));
@@ -156,7 +179,8 @@ private Q_SLOTS:
         QVERIFY(dois[0].texto.contains(QStringLiteral("Existem Registros que dependem")));
         QCOMPARE(dois[1].titulo, QStringLiteral("Erro"));
         QCOMPARE(dois[1].tipo, TipoMensagem::Erro);
-        QVERIFY(dois[1].texto.endsWith(QStringLiteral("A Operação será cancelada.\rVIOLATION OF PRIMARY KEY \"PK_A\" REFERENCED BY FK_B")));
+        QVERIFY(dois[1].texto.endsWith(
+            QStringLiteral("A Operação será cancelada.\rVIOLATION OF PRIMARY KEY \"PK_A\" REFERENCED BY FK_B")));
 
         const auto anulado = tratar(QStringLiteral("exception 5 - valor_menor_anulado - \"sobra\" resto"));
         QCOMPARE(anulado.size(), 1);
@@ -177,7 +201,8 @@ private Q_SLOTS:
         bloqueado.bloq = QStringList{QStringLiteral("S"), QStringLiteral("ANA"), QStringLiteral("fechamento")};
         const auto comBloqueio = tratar(texto, bloqueado);
         QCOMPARE(comBloqueio.size(), 1);
-        QVERIFY(comBloqueio[0].texto.contains(QStringLiteral("Usuário responsável pelo bloqueio: ANA\rMensagem do usuário: fechamento")));
+        QVERIFY(comBloqueio[0].texto.contains(
+            QStringLiteral("Usuário responsável pelo bloqueio: ANA\rMensagem do usuário: fechamento")));
         LeitorFixo livre;
         livre.bloq = QStringList{QStringLiteral("N"), {}, {}};
         QCOMPARE(tratar(texto, livre).value(0).texto, texto);
@@ -208,8 +233,9 @@ private Q_SLOTS:
         QCOMPARE(caixaPk.texto, QStringLiteral("Chave Primária já existente. Regitro não pode ser duplicado"));
         QVERIFY(maiusculasAscii(pk).contains(QStringLiteral("UNIQUE KEY")));
 
-        amb.sql(QStringLiteral("create table filho (id integer, empresa integer, constraint fk_filho_empresa foreign key (empresa) "
-                               "references tabempresa (empresa));"));
+        amb.sql(QStringLiteral(
+            "create table filho (id integer, empresa integer, constraint fk_filho_empresa foreign key (empresa) "
+            "references tabempresa (empresa));"));
         try {
             executar(amb.dm().Conexao, QStringLiteral("insert into filho values (1, 99)"));
         } catch (const ErroBanco& e) {
@@ -238,17 +264,19 @@ private Q_SLOTS:
         }
         QCOMPARE(msgs.mostradas.size(), 1);
         QCOMPARE(msgs.mostradas[0].titulo, QStringLiteral("ERRO DE ESTRUTURA"));
-        QVERIFY(msgs.mostradas[0].texto.startsWith(QStringLiteral("O Campo \"COD_TCE\" não foi encontrado na tabela !!")));
+        QVERIFY(
+            msgs.mostradas[0].texto.startsWith(QStringLiteral("O Campo \"COD_TCE\" não foi encontrado na tabela !!")));
 
         amb.liberar();
         QProcess p;
         p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/trelm-go"),
-                {QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"), QStringLiteral("03"),
-                 QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida.path(), QStringLiteral("--ini"),
-                 amb.arquivoIni()});
+                {QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
+                 QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
+                 saida.path(), QStringLiteral("--ini"), amb.arquivoIni()});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 3);
-        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("O Campo \"COD_TCE\" não foi encontrado na tabela !!")));
+        QVERIFY(QString::fromUtf8(p.readAllStandardError())
+                    .contains(QStringLiteral("O Campo \"COD_TCE\" não foi encontrado na tabela !!")));
     }
 
     void semCredenciaisNasMensagens()
@@ -257,7 +285,8 @@ private Q_SLOTS:
         ConfiguracaoVARN cfg = ConfiguracaoVARN::ler(amb.arquivoIni());
         TDM dm(cfg, Credenciais{QStringLiteral("contabil"), QStringLiteral("s3gr3d0")});
         MensagensCapturadas msgs;
-        AppException(std::make_exception_ptr(ErroBanco(QStringLiteral("login contabil with password s3gr3d0 refused"))));
+        AppException(
+            std::make_exception_ptr(ErroBanco(QStringLiteral("login contabil with password s3gr3d0 refused"))));
         QCOMPARE(msgs.mostradas.size(), 1);
         QVERIFY(!msgs.mostradas[0].texto.contains(QStringLiteral("s3gr3d0")));
         QVERIFY(!msgs.mostradas[0].texto.contains(QStringLiteral("contabil"), Qt::CaseInsensitive));

@@ -6,16 +6,16 @@
 #include "tdmarqs.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTableView>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -211,11 +211,13 @@ private Q_SLOTS:
     {
         std::vector<EntradaLog> log;
         for (int i = 0; i < 120; ++i)
-            log.push_back({QStringLiteral("M.EMP.%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("Descrição %1 ").arg(i).repeated(i % 7 + 1),
-                           QStringLiteral("E"), QStringLiteral("EMP0317.txt"), i, QStringLiteral("p"),
+            log.push_back({QStringLiteral("M.EMP.%1").arg(i, 4, 10, QChar(u'0')),
+                           QStringLiteral("Descrição %1 ").arg(i).repeated(i % 7 + 1), QStringLiteral("E"),
+                           QStringLiteral("EMP0317.txt"), i, QStringLiteral("p"),
                            QStringLiteral("Solução número %1 ").arg(i).repeated(i % 5 + 1)});
         QTemporaryDir dir;
-        const RelatorioErros rel(log, QStringLiteral("0001-PREFEITURA"), QStringLiteral("03 - MARÇO"), QStringLiteral("FORNECEDOR"));
+        const RelatorioErros rel(log, QStringLiteral("0001-PREFEITURA"), QStringLiteral("03 - MARÇO"),
+                                 QStringLiteral("FORNECEDOR"));
         QPdfWriter pdf(dir.filePath(QStringLiteral("medida.pdf")));
         RelatorioErros::configurarPagina(pdf);
         const auto bandas = rel.bandas(pdf);

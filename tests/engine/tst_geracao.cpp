@@ -94,7 +94,8 @@ private Q_SLOTS:
             const Execucao e = executar(amb, QStringLiteral("MENSAL"), entidade, QStringLiteral("03 - MARÇO"));
             QCOMPARE(e.resultado, ResultadoGeracao::Recusado);
             QCOMPARE(codigos(e.log), QStringList{QStringLiteral("I.0001")});
-            QCOMPARE(e.log[0].problema, QStringLiteral("Código do ZOR não informado para a Unidade Gestora 7-FUNDO SEM CODIGO"));
+            QCOMPARE(e.log[0].problema,
+                     QStringLiteral("Código do ZOR não informado para a Unidade Gestora 7-FUNDO SEM CODIGO"));
             QCOMPARE(e.log[0].descricao, QStringLiteral("Código do ZOR Inválido"));
             QCOMPARE(e.log[0].solucao, QStringLiteral("Clique no botão Configurações e informe"));
             QCOMPARE(e.log[0].tipo, QStringLiteral("I"));
@@ -141,10 +142,13 @@ private Q_SLOTS:
         QCOMPARE(e.resultado, ResultadoGeracao::Recusado);
         // Unit 22 has an action of the plan through its twin 23: it counts only as a plan unit.
         QCOMPARE(codigos(e.log), (QStringList{"I.0002", "I.0003", "I.0003", "I.0003", "I.0004"}));
-        QCOMPARE(e.log[0].problema, QStringLiteral("Tipo do Orgão (tabela ZOR) não informado para a Unidade Gestora 8-SEM TIPO"));
+        QCOMPARE(e.log[0].problema,
+                 QStringLiteral("Tipo do Orgão (tabela ZOR) não informado para a Unidade Gestora 8-SEM TIPO"));
         QCOMPARE(e.log[0].descricao, QStringLiteral("Tipo do Orgão Inválido"));
-        QCOMPARE(e.log[1].problema, QStringLiteral("Código do ZOR não informado para a Unidade Executora 20-SEM CODIGO COM DESPESA"));
-        QCOMPARE(e.log[2].problema, QStringLiteral("Código do ZOR não informado para a Unidade Executora 21-SEM CODIGO COM ACAO"));
+        QCOMPARE(e.log[1].problema,
+                 QStringLiteral("Código do ZOR não informado para a Unidade Executora 20-SEM CODIGO COM DESPESA"));
+        QCOMPARE(e.log[2].problema,
+                 QStringLiteral("Código do ZOR não informado para a Unidade Executora 21-SEM CODIGO COM ACAO"));
         QCOMPARE(e.log[3].problema,
                  QStringLiteral("Código do ZOR não informado para a Unidade Executora 22-SEM CODIGO DESPESA COM ACAO"));
         QCOMPARE(e.log[4].problema, QStringLiteral("Existem Códigos de Receita do Fundeb a Correlacionar"));
@@ -161,8 +165,9 @@ private Q_SLOTS:
                                           "Clique no botão Configurações e informe!!!";
         QTest::newRow("tipo") << "update tabempresa set tipo = null where empresa = 2;"
                               << "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!";
-        QTest::newRow("município") << "update cadcli set cod_munic = ' ';"
-                                   << "Código do Município não informado!!!\rClique no botão Configurações e informe!!!";
+        QTest::newRow("município")
+            << "update cadcli set cod_munic = ' ';"
+            << "Código do Município não informado!!!\rClique no botão Configurações e informe!!!";
     }
     void verificacoesDaEntidade()
     {
@@ -184,13 +189,14 @@ private Q_SLOTS:
     {
         AmbienteTeste amb;
         amb.sql(QString::fromUtf8(kBase));
-        amb.sql(QStringLiteral("insert into condia_tce (id, ug, datae, ie) values (1, 1, '2017-03-10', 1);"
-                               "insert into condia_tce (id, ug, datae, ie, seq_sagres) values (2, 1, '2017-04-10', 1, 5);"
-                               "insert into condia_tce (id, ug, datae, ie) values (3, 2, '2017-04-10', 1);"));
+        amb.sql(
+            QStringLiteral("insert into condia_tce (id, ug, datae, ie) values (1, 1, '2017-03-10', 1);"
+                           "insert into condia_tce (id, ug, datae, ie, seq_sagres) values (2, 1, '2017-04-10', 1, 5);"
+                           "insert into condia_tce (id, ug, datae, ie) values (3, 2, '2017-04-10', 1);"));
         const Execucao marco = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03 - MARÇO"));
         QCOMPARE(marco.resultado, ResultadoGeracao::Recusado);
         QCOMPARE(marco.mensagens, QStringList{QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\r"
-                                                            "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!")});
+                                                             "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!")});
         const Execucao abril = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("04"));
         QCOMPARE(abril.resultado, ResultadoGeracao::Gerado);
         // The payroll run does not look at the journal.
@@ -217,17 +223,18 @@ private Q_SLOTS:
             return p.exitCode();
         };
         QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("X")}), 64);
-        QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--entidade"),
-                        QStringLiteral("1"), QStringLiteral("--saida"), saida.path()}),
+        QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"),
+                        QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida.path()}),
                  64); // no month
         QString out, err;
         QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--help")}, &out), 0);
         QVERIFY(out.contains(QStringLiteral("--entidade")));
 
         const QString csv = saida.filePath(QStringLiteral("log.csv"));
-        const QStringList base{QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
-                               QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
-                               saida.path(), QStringLiteral("--ini"), amb.arquivoIni()};
+        const QStringList base{QStringLiteral("gerar"), QStringLiteral("--tipo"),  QStringLiteral("MENSAL"),
+                               QStringLiteral("--mes"), QStringLiteral("03"),      QStringLiteral("--entidade"),
+                               QStringLiteral("1"),     QStringLiteral("--saida"), saida.path(),
+                               QStringLiteral("--ini"), amb.arquivoIni()};
         QCOMPARE(rodar(base + QStringList{QStringLiteral("--log"), csv}, &out, &err), 2);
         QVERIFY(err.contains(QStringLiteral("Existem inconsistências a serem corrigidas!!!")));
         QVERIFY(out.contains(QStringLiteral("I.0001")));
@@ -236,8 +243,10 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList linhas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(linhas.value(0), QStringLiteral("erro,descricao,tipo,arquivo,linha,problema,solucao"));
-        QCOMPARE(linhas.value(1), QStringLiteral("\"I.0001\",\"Código do ZOR Inválido\",\"I\",\"\",0,\"Código do ZOR não informado "
-                                                 "para a Unidade Gestora 7-FUNDO SEM CODIGO\",\"Clique no botão Configurações e informe\""));
+        QCOMPARE(
+            linhas.value(1),
+            QStringLiteral("\"I.0001\",\"Código do ZOR Inválido\",\"I\",\"\",0,\"Código do ZOR não informado "
+                           "para a Unidade Gestora 7-FUNDO SEM CODIGO\",\"Clique no botão Configurações e informe\""));
 
         // Without the blocking entity the run goes through: with errors (entity 1 has neither
         // manager nor transparency link), then, once they are there, without.
@@ -248,20 +257,22 @@ private Q_SLOTS:
         QVERIFY(out.contains(QStringLiteral("ORGAO.TXT")));
         QVERIFY(out.contains(QStringLiteral("M.ISI.0001")));
         QVERIFY(err.contains(QStringLiteral("Arquivos gerados com Erro!!!")));
-        amb.sql(QStringLiteral("update tabempresa set link_portaltransp = 'https://x.gov.br' where empresa = 1;"
-                              "insert into responsaveis (codigo, empresa, tipo_resp, cpf, nome, data_inicio, data_fim) "
-                              "values (1, 1, '1', '11144477735', 'GESTOR', '2017-01-01', '2017-12-31');"));
+        amb.sql(
+            QStringLiteral("update tabempresa set link_portaltransp = 'https://x.gov.br' where empresa = 1;"
+                           "insert into responsaveis (codigo, empresa, tipo_resp, cpf, nome, data_inicio, data_fim) "
+                           "values (1, 1, '1', '11144477735', 'GESTOR', '2017-01-01', '2017-12-31');"));
         amb.liberar();
         QCOMPARE(rodar(base, &out, &err), 0);
         QVERIFY(out.contains(QStringLiteral("Arquivos gerados com Sucesso!!!")));
         QVERIFY(QFile::exists(saida.filePath(QStringLiteral("UOC0317.txt"))));
 
         // A missing database ends the run before anything: a failure.
-        QCOMPARE(rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
-                        QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
-                        saida.path(), QStringLiteral("--ini"), saida.filePath(QStringLiteral("nada.ini"))},
-                       &out, &err),
-                 3);
+        QCOMPARE(
+            rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
+                   QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
+                   saida.path(), QStringLiteral("--ini"), saida.filePath(QStringLiteral("nada.ini"))},
+                  &out, &err),
+            3);
         QVERIFY(err.startsWith(QStringLiteral("Erro ao Conectar!!!\nErro: ")));
     }
 };

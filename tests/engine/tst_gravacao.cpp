@@ -34,7 +34,10 @@ class TesteGravacao : public QObject {
     TDMArqs arqs;
 
     // A record of the test layout: type 10, a 10-character text, the line number: 18 characters.
-    QString registro(const QString& texto) { return TDMArqs::Ret(u"N", "10", 2) + TDMArqs::Ret(u"S", texto, 10) + TDMArqs::Ret(u"N", arqs.Seq, 6); }
+    QString registro(const QString& texto)
+    {
+        return TDMArqs::Ret(u"N", "10", 2) + TDMArqs::Ret(u"S", texto, 10) + TDMArqs::Ret(u"N", arqs.Seq, 6);
+    }
     QString caminho(const QString& nome) const { return dir.filePath(nome); }
 
 private Q_SLOTS:
@@ -55,10 +58,9 @@ private Q_SLOTS:
         arqs.GravaLinha(registro(QStringLiteral("primeiro")));
         arqs.GravaLinha(registro(QStringLiteral("segundo")));
         arqs.Fechar_Arquivo();
-        QCOMPARE(conteudo(caminho(QStringLiteral("REC0117.txt"))),
-                 QByteArray("10primeiro  000001\r\n"
-                            "10segundo   000002\r\n"
-                            "99          000003\r\n"));
+        QCOMPARE(conteudo(caminho(QStringLiteral("REC0117.txt"))), QByteArray("10primeiro  000001\r\n"
+                                                                              "10segundo   000002\r\n"
+                                                                              "99          000003\r\n"));
         const LinhaArquivo& l = obs.fechados.value(0);
         QCOMPARE(l.arquivo, QStringLiteral("REC0117.txt"));
         QCOMPARE(l.linhas, QStringLiteral("3"));
@@ -95,7 +97,8 @@ private Q_SLOTS:
         arqs.LarguraTrailer = 2459;
         arqs.Criar_Arquivo(QStringLiteral("LNC0117.txt"));
         for (int i = 0; i < 4; ++i)
-            arqs.GravaLinha(TDMArqs::Ret(u"N", "11", 2) + TDMArqs::Ret(u"S", "", 2459) + TDMArqs::Ret(u"N", arqs.Seq, 6));
+            arqs.GravaLinha(TDMArqs::Ret(u"N", "11", 2) + TDMArqs::Ret(u"S", "", 2459) +
+                            TDMArqs::Ret(u"N", arqs.Seq, 6));
         arqs.Fechar_Arquivo();
         QCOMPARE(obs.fechados.value(0).tamanho, QStringLiteral("12,056 Kb"));
         QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("5"));
@@ -142,7 +145,8 @@ private Q_SLOTS:
 
     void logCortaOsTextos()
     {
-        arqs.Log(QString(25, u'E'), QString(250, u'd'), QStringLiteral("AB"), QString(40, u'f'), QString(500, u'p'), "s", 7);
+        arqs.Log(QString(25, u'E'), QString(250, u'd'), QStringLiteral("AB"), QString(40, u'f'), QString(500, u'p'),
+                 "s", 7);
         const EntradaLog& e = arqs.CdsLog.back();
         QCOMPARE(e.erro.size(), 20);
         QCOMPARE(e.descricao.size(), 200);
@@ -168,7 +172,8 @@ private Q_SLOTS:
     {
         arqs.Criar_Arquivo(QStringLiteral("CTB0117.txt"));
         arqs.GravaLinha(registro(QStringLiteral("ok")));
-        arqs.GravaLinha(TDMArqs::Ret(u"N", "10", 2) + TDMArqs::Ret(u"V", "-12345678,9", 8) + TDMArqs::Ret(u"N", arqs.Seq, 6));
+        arqs.GravaLinha(TDMArqs::Ret(u"N", "10", 2) + TDMArqs::Ret(u"V", "-12345678,9", 8) +
+                        TDMArqs::Ret(u"N", arqs.Seq, 6));
         arqs.Fechar_Arquivo();
         QCOMPARE(arqs.CdsLog.size(), size_t(1));
         const EntradaLog& e = arqs.CdsLog[0];

@@ -61,8 +61,9 @@ class TesteRet : public QObject {
     {
         for (const Caso& c : casos)
             QVERIFY2(TDMArqs::Ret(QStringView(c.tipo), QStringView(c.valor), c.tamanho) == QStringView(c.esperado),
-                     qPrintable(QStringLiteral("%1: \"%2\"").arg(QString::fromUtf8(c.nome),
-                                                             TDMArqs::Ret(QStringView(c.tipo), QStringView(c.valor), c.tamanho))));
+                     qPrintable(QStringLiteral("%1: \"%2\"")
+                                    .arg(QString::fromUtf8(c.nome),
+                                         TDMArqs::Ret(QStringView(c.tipo), QStringView(c.valor), c.tamanho))));
     }
 
 private Q_SLOTS:
@@ -110,7 +111,8 @@ private Q_SLOTS:
 
     void fundamentoLegal()
     {
-        QVERIFY(TDMArqs::Retorna_fundamento_legal(u"01").startsWith(QStringLiteral("I- Para obras e serviços de engenharia")));
+        QVERIFY(TDMArqs::Retorna_fundamento_legal(u"01").startsWith(
+            QStringLiteral("I- Para obras e serviços de engenharia")));
         QVERIFY(TDMArqs::Retorna_fundamento_legal(u"01").contains(QStringLiteral("alínea \"a\", do inciso I")));
         QVERIFY(TDMArqs::Retorna_fundamento_legal(u"20").endsWith(QStringLiteral("praticado no mercado ")));
         QVERIFY(TDMArqs::Retorna_fundamento_legal(u"26").startsWith(QStringLiteral("XXVI – na celebração")));

@@ -41,10 +41,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("uf");
         QTest::addColumn<QString>("exercicio");
         QTest::addColumn<bool>("novo");
-        QTest::newRow("GO 2017") << "GO" << "2017" << false;
-        QTest::newRow("GO 2018") << "GO" << "2018" << true;
-        QTest::newRow("TO 2018") << "TO" << "2018" << false;
-        QTest::newRow("TO 2019") << "TO" << "2019" << true;
+        QTest::newRow("GO 2017") << "GO"
+                                 << "2017" << false;
+        QTest::newRow("GO 2018") << "GO"
+                                 << "2018" << true;
+        QTest::newRow("TO 2018") << "TO"
+                                 << "2018" << false;
+        QTest::newRow("TO 2019") << "TO"
+                                 << "2019" << true;
     }
     void novoEmentario()
     {
@@ -99,8 +103,9 @@ private Q_SLOTS:
 
     void exercicioInvalido()
     {
-        QVERIFY_THROWS_EXCEPTION(ErroConversao,
-                                 TPCASP(QStringLiteral("GO"), std::make_shared<TPCASPDataVARN>(amb->dm()), QStringLiteral("20x7")));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroConversao,
+            TPCASP(QStringLiteral("GO"), std::make_shared<TPCASPDataVARN>(amb->dm()), QStringLiteral("20x7")));
     }
 };
 

@@ -33,12 +33,14 @@ QList<int> numeros(AmbienteTeste& amb)
 void linha(AmbienteTeste& amb, int id, int ug, const char* data, const char* ie, const char* evento, const char* chave,
            const char* seq = "null")
 {
-    amb.sql(QStringLiteral("insert into condia_tce (id, ug, datae, ie, evento, chave, seq_sagres) values (%1, %2, '%3', %4, %5, %6, %7);")
+    amb.sql(QStringLiteral("insert into condia_tce (id, ug, datae, ie, evento, chave, seq_sagres) values (%1, %2, "
+                           "'%3', %4, %5, %6, %7);")
                 .arg(id)
                 .arg(ug)
                 .arg(QLatin1StringView(data), QLatin1StringView(ie),
                      evento ? QStringLiteral("'%1'").arg(QLatin1StringView(evento)) : QStringLiteral("null"),
-                     chave ? QStringLiteral("'%1'").arg(QLatin1StringView(chave)) : QStringLiteral("null"), QLatin1StringView(seq)));
+                     chave ? QStringLiteral("'%1'").arg(QLatin1StringView(chave)) : QStringLiteral("null"),
+                     QLatin1StringView(seq)));
 }
 
 } // namespace
@@ -52,11 +54,11 @@ private Q_SLOTS:
         amb.sql(QString::fromUtf8(kBase));
         linha(amb, 1, 1, "2017-01-10", "0", "E1", "K1");
         linha(amb, 2, 1, "2017-01-10", "1", "E1", "K1"); // kind 0 reads as 1: the same entry
-        linha(amb, 3, 1, "2017-01-10", "2", "E1", "K1");  // another kind, another entry
+        linha(amb, 3, 1, "2017-01-10", "2", "E1", "K1"); // another kind, another entry
         linha(amb, 4, 1, "2017-01-05", "1", nullptr, nullptr);
         linha(amb, 5, 1, "2017-01-05", "1", nullptr, nullptr); // both "NC": one entry
         linha(amb, 6, 1, "2017-01-05", "1", "NC", "NC");       // "NC" written out is the same entry
-        linha(amb, 7, 1, "2017-02-01", "1", "E9", "K9", "77");  // another month keeps its number
+        linha(amb, 7, 1, "2017-02-01", "1", "E9", "K9", "77"); // another month keeps its number
         linha(amb, 8, 1, "2017-01-05", "1", "E0", "K0");
         const NumeracaoContabil n(amb.dm().Conexao);
         QCOMPARE(n.verificar(1, 1), std::nullopt);
@@ -101,14 +103,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("travaDiario");
         QTest::addColumn<int>("mes");
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("razão não lançado") << "null" << "null" << 1 << "Diário Razão não lançado para a Entidade";
-        QTest::newRow("razão até fevereiro") << "'2017-02-28'" << "null" << 3 << "Diário Razão não Lançado para o Mês";
-        QTest::newRow("razão até março") << "'2017-03-01'" << "null" << 3 << "";
+        QTest::newRow("razão não lançado") << "null"
+                                           << "null" << 1 << "Diário Razão não lançado para a Entidade";
+        QTest::newRow("razão até fevereiro") << "'2017-02-28'"
+                                             << "null" << 3 << "Diário Razão não Lançado para o Mês";
+        QTest::newRow("razão até março") << "'2017-03-01'"
+                                         << "null" << 3 << "";
         QTest::newRow("diário travado em março, fevereiro")
-            << "'2017-12-31'" << "'2017-03-15'" << 2
+            << "'2017-12-31'"
+            << "'2017-03-15'" << 2
             << "Não é possivel acertar a numeração do lançamentos do diario, pois o mesmo esta travado até 15/03/2017";
-        QTest::newRow("diário travado em março, março") << "'2017-12-31'" << "'2017-03-15'" << 3 << "";
-        QTest::newRow("diário travado em março, abril") << "'2017-12-31'" << "'2017-03-15'" << 4 << "";
+        QTest::newRow("diário travado em março, março") << "'2017-12-31'"
+                                                        << "'2017-03-15'" << 3 << "";
+        QTest::newRow("diário travado em março, abril") << "'2017-12-31'"
+                                                        << "'2017-03-15'" << 4 << "";
     }
     void travas()
     {
@@ -118,7 +126,8 @@ private Q_SLOTS:
         QFETCH(QString, recusa);
         AmbienteTeste amb;
         amb.sql(QString::fromUtf8(kBase));
-        amb.sql(QStringLiteral("update tabempresa set trava = %1, travadiario = %2 where empresa = 1;").arg(trava, travaDiario));
+        amb.sql(QStringLiteral("update tabempresa set trava = %1, travadiario = %2 where empresa = 1;")
+                    .arg(trava, travaDiario));
         QCOMPARE(NumeracaoContabil(amb.dm().Conexao).verificar(1, mes).value_or(QString()), recusa);
     }
 
@@ -195,13 +204,21 @@ private Q_SLOTS:
             return p.exitCode();
         };
         QString err;
-        QCOMPARE(rodar({QStringLiteral("--mes"), QStringLiteral("13"), QStringLiteral("--entidade"), QStringLiteral("1")}), 64);
-        QCOMPARE(rodar({QStringLiteral("--mes"), QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1")}, &err), 2);
+        QCOMPARE(
+            rodar({QStringLiteral("--mes"), QStringLiteral("13"), QStringLiteral("--entidade"), QStringLiteral("1")}),
+            64);
+        QCOMPARE(
+            rodar({QStringLiteral("--mes"), QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1")},
+                  &err),
+            2);
         QVERIFY(err.startsWith(QStringLiteral("Não é possivel acertar a numeração do lançamentos do diario")));
-        QCOMPARE(rodar({QStringLiteral("--mes"), QStringLiteral("04"), QStringLiteral("--entidade"), QStringLiteral("1")}), 0);
-        QCOMPARE(rodar({QStringLiteral("--mes"), QStringLiteral("04"), QStringLiteral("--entidade"), QStringLiteral("1")}, &err,
-                       QStringLiteral("/nao/existe.ini")),
-                 3);
+        QCOMPARE(
+            rodar({QStringLiteral("--mes"), QStringLiteral("04"), QStringLiteral("--entidade"), QStringLiteral("1")}),
+            0);
+        QCOMPARE(
+            rodar({QStringLiteral("--mes"), QStringLiteral("04"), QStringLiteral("--entidade"), QStringLiteral("1")},
+                  &err, QStringLiteral("/nao/existe.ini")),
+            3);
         QVERIFY(err.startsWith(QStringLiteral("Erro ao Conectar!!!")));
     }
 };
