@@ -18,7 +18,8 @@ CREATE TABLE desdis (
     fongrupo    VARCHAR(1),
     foncodigo   VARCHAR(3),
     vingrupo    VARCHAR(2),
-    dotac       NUMERIC(15,2)
+    dotac       NUMERIC(15,2),
+    ficha_extra INTEGER                    -- extra-budget item (extra) of an extra-budget line
 );
 CREATE INDEX idx_desdis_empresa ON desdis (empresa);
 
@@ -29,7 +30,8 @@ CREATE TABLE recdis (
     extra       CHAR(1),                   -- 'N': budget revenue
     balco       VARCHAR(20),
     codre       VARCHAR(20),               -- revenue code; "9": deduction, "95": deduction with court code
-    totor       NUMERIC(15,2)              -- initial forecast
+    totor       NUMERIC(15,2),             -- initial forecast
+    ficha_extra INTEGER                    -- extra-budget item (extra) of an extra-budget line
 );
 CREATE INDEX idx_recdis_codre ON recdis (codre);
 

@@ -30,7 +30,8 @@ CREATE TABLE despes (
     cfpro_ant   VARCHAR(20),               -- function, subfunction, program, action: "04.122.0002.2004"
     catec_ant   VARCHAR(20),               -- economic category: "3.3.90.39.01"
     frg         VARCHAR(1),                -- source group
-    frc         VARCHAR(3)                 -- source code
+    frc         VARCHAR(3),                -- source code
+    transfentidade INTEGER                 -- transfer to another entity that it pays
 );
 CREATE INDEX idx_despes_ficha ON despes (ficha);
 CREATE INDEX idx_despes_datae ON despes (datae);
@@ -41,5 +42,8 @@ CREATE TABLE extra (
     empresa     INTEGER NOT NULL,
     codlo_ex    INTEGER,
     balco       VARCHAR(20),
-    descricao   VARCHAR(100)
+    descricao   VARCHAR(100),
+    tipo_tce    VARCHAR(2),                -- court entry type
+    subtipo_tce VARCHAR(3),                -- court sub-type
+    seq_tce     VARCHAR(3)                 -- unfolding of the sub-type
 );

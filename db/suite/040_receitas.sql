@@ -8,7 +8,8 @@ CREATE TABLE receit (
     varec       NUMERIC(15,2),
     conta       INTEGER,                   -- bank account and sub-account that received it
     contad      INTEGER,
-    fichadeduz  INTEGER                    -- for a deduction: the revenue line deducted from
+    fichadeduz  INTEGER,                   -- for a deduction: the revenue line deducted from
+    transfentidade INTEGER                 -- transfer from another entity that it receives
 );
 CREATE INDEX idx_receit_ficha ON receit (ficha);
 CREATE INDEX idx_receit_dtlan ON receit (dtlan);

@@ -3,6 +3,7 @@
 #include "empenhos.h"
 #include "folha.h"
 #include "identificacao.h"
+#include "lancamentos.h"
 #include "liquidacoes.h"
 #include "receitas.h"
 
@@ -57,7 +58,7 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 29, "DFR", 205, nullptr},
     {"MENSAL", 30, "AAL", 279, nullptr},
     {"MENSAL", 31, "PCT", 177, nullptr},
-    {"MENSAL", 32, "LNC", 1034, nullptr},
+    {"MENSAL", 32, "LNC", 1034, LNC},
     {"MENSAL", 33, "ABL", 1026, nullptr},
     {"MENSAL", 34, "RPL", 389, nullptr},
     {"MENSAL", 35, "HBL", 921, nullptr},
