@@ -48,3 +48,5 @@ CREATE TABLE condia_tce (
 );
 CREATE INDEX idx_condia_tce_ug_datae ON condia_tce (ug, datae);
 CREATE INDEX idx_condia_tce_ug_seq ON condia_tce (ug, seq_sagres);
+-- The month's movements are chosen by the month of their date.
+CREATE INDEX idx_condia_tce_mes ON condia_tce COMPUTED BY (extract(month from datae));

@@ -17,6 +17,7 @@ void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
 void demoLiquidacoes(Demo& d);
+void demoLancamentos(Demo& d);
 
 namespace {
 
@@ -31,6 +32,7 @@ const ParteDemo partes[] = {
     {"receitas", demoReceitas},
     {"empenhos", demoEmpenhos},
     {"liquidacoes", demoLiquidacoes},
+    {"lancamentos", demoLancamentos},
 };
 
 } // namespace

@@ -83,17 +83,21 @@ void demoCadastros(Demo& d)
     d.inserir(QStringLiteral("cadcli"), {"mexer", "cod_munic", "est", "pcasp", "nome", "bloqbanco"},
               {{ano, "0217", "GO", "S", QStringLiteral("MUNICÍPIO DE VALE DO TRELM"), "N"}});
 
+    // The ledger's and the journal's locks let each refusal of the control-number window be seen:
+    // the city hall's journal is locked through February (March on can be numbered), the
+    // council's ledger is posted only through June, the health fund's journal is locked through
+    // April and the FUNDEB fund's ledger was never posted.
     d.inserir(QStringLiteral("tabempresa"),
               {"empresa", "nome", "tipo", "codaudesp", "cgc", "incorporado", "link_portaltransp", "trava", "travadiario"},
               {
                   {Prefeitura, QStringLiteral("PREFEITURA MUNICIPAL DE VALE DO TRELM"), 1, "01", "01.612.345/0001-10", "N",
-                   "https://transparencia.valedotrelm.go.gov.br", d.data(12, 31), QVariant()},
+                   "https://transparencia.valedotrelm.go.gov.br", d.data(12, 31), d.data(2, 31)},
                   {Camara, QStringLiteral("CÂMARA MUNICIPAL DE VALE DO TRELM"), 2, "02", "02.612.345/0001-20", "N",
-                   QVariant(), d.data(12, 31), QVariant()},
+                   QVariant(), d.data(6, 30), QVariant()},
                   {Saude, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE VALE DO TRELM"), 4, "03", "03.612.345/0001-30",
-                   QVariant(), "https://transparencia.valedotrelm.go.gov.br/saude", d.data(12, 31), QVariant()},
+                   QVariant(), "https://transparencia.valedotrelm.go.gov.br/saude", d.data(12, 31), d.data(4, 30)},
                   {Fundeb, QStringLiteral("FUNDO MUNICIPAL DE MANUTENÇÃO DO FUNDEB"), 4, "04", "04.612.345/0001-40", "N",
-                   "https://transparencia.valedotrelm.go.gov.br/fundeb", d.data(12, 31), QVariant()},
+                   "https://transparencia.valedotrelm.go.gov.br/fundeb", QVariant(), QVariant()},
                   {Previdencia, QStringLiteral("INSTITUTO DE PREVIDÊNCIA DE VALE DO TRELM"), 5, "05",
                    "05.612.345/0001-50", "S", QVariant(), QVariant(), QVariant()},
               });

@@ -149,6 +149,37 @@ private Q_SLOTS:
         QVERIFY(!codigos.contains(QStringLiteral("R.0001")));
     }
 
+    // The city hall's month writes its accounting entries with details of every court file type
+    // and nothing to correct, numbered on from February; the health fund's commitment without its
+    // project is logged once.
+    void lancamentosDoMes()
+    {
+        QTemporaryDir a;
+        gerarDemo({a.path(), 2017, 1, false});
+        const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
+        QCOMPARE(prefeitura.resultado, ResultadoGeracao::Gerado);
+        QCOMPARE(prefeitura.erros, 0);
+        const QStringList linhas = prefeitura.arquivos.value(QStringLiteral("LNC0317.txt"));
+        QStringList tipos;
+        for (const QString& l : linhas) {
+            QCOMPARE(l.size(), 1042);
+            if (l.startsWith(u"11") && !tipos.contains(l.mid(62, 2)))
+                tipos << l.mid(62, 2);
+        }
+        tipos.sort();
+        QCOMPARE(tipos, (QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12",
+                                     "13", "14", "15"}));
+        QVERIFY(linhas.first().mid(4, 13).toLongLong() > 1);
+        QCOMPARE(linhas.last().left(2), QStringLiteral("99"));
+
+        const Mes saude = gerarMes(a.path(), 3, QStringLiteral("03"));
+        QStringList doLnc;
+        for (const EntradaLog& e : saude.log)
+            if (e.arquivo == QStringLiteral("LNC0317.txt"))
+                doLnc << e.erro;
+        QCOMPARE(doLnc, QStringList{QStringLiteral("M.LNC.0004")});
+    }
+
     void recusaSubstituirSemPedido()
     {
         QTemporaryDir a;
