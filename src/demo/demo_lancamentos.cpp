@@ -167,6 +167,17 @@ void Diario::gravar()
                 m_linhas);
 }
 
+// What the payment of a liquidated expense needs: the entity, the commitment, its document, the
+// accounts of the expense and of what is owed for it.
+struct Despesa {
+    int empresa;
+    QString nempg;
+    Documento documento;
+    const char* variacao;
+    const char* aPagar;
+    bool comRetencoes;
+};
+
 // A bank sub-account as the court knows it.
 struct Subconta {
     int conta;
@@ -194,6 +205,7 @@ private:
     void orcamento();
     void receitas();
     void empenhos();
+    void pagar(const Despesa& despesa, const QDate& data, qint64 valor);
     void recolhimentos();
     void transferenciasEntreEntidades();
     void transferenciasBancarias();
@@ -375,39 +387,42 @@ void Lancamentos::receitas()
     }
 }
 
-// Every commitment of budget expenditure, its annulments, then its liquidation and payment a few
-// days later, within the exercise.
+// Every commitment of budget expenditure and its annulments; every liquidation of the month
+// (`dessub`) and its annulments, each liquidation paid a few days later, within the exercise.
 void Lancamentos::empenhos()
 {
     ConjuntoDados cds;
     cds.abrir(m_d.db, QStringLiteral(R"(
-        select p.pkemp, p.pkempa, p.nempg, p.datae, p.vadem, p.codif, p.contrato, c.ano as ano_contrato, p.produ,
+        select p.pkemp, p.nempg, p.datae, p.vadem, p.contrato, c.ano as ano_contrato, p.produ,
                d.empresa, d.grupo as grupodespesa, u.codaudesp as uo, d.programa, d.funcao, d.subfuncao, d.projativ,
-               p.categoria || p.grupo || p.modalidade || p.elemento || p.desdobro as cdcatec,
-               (select coalesce(sum(a.vadem), 0) from despes a where a.pkempa = p.pkemp) as anulado
+               p.categoria || p.grupo || p.modalidade || p.elemento || p.desdobro as cdcatec
           from despes p
           join desdis d on d.ficha = p.ficha
           join tabunidade u on u.codlo = d.codlo
           left join contratos c on c.codigo = p.contrato
          where d.extra = 'N'
          order by p.pkemp)"));
+    ConjuntoDados liquidacoes;
+    liquidacoes.abrir(m_d.db, QStringLiteral("select pkemp, numsub, numsuba, datae, vadem from dessub "
+                                             "order by pkemp, numsub"));
     bool semProjeto = false;
     for (const Linha e : cds) {
         const int empresa = int(e["empresa"].inteiro());
         const QDate data = e["datae"].data();
         const qint64 valor = e["vadem"].decimal().comCasas(2).mantissa;
         const QString pkemp = e["pkemp"].texto();
-        Documento doc{{"uo", e["uo"].texto()},
-                      {"cdprograma", e["programa"].texto()},
-                      {"cdfuncao", e["funcao"].texto()},
-                      {"cdsubfuncao", e["subfuncao"].texto()},
-                      {"cdprojativ", e["projativ"].texto()},
-                      {"cdcatec", e["cdcatec"].texto()},
-                      {"ndoc", e["nempg"].inteiro()}};
+        const QString nempg = e["nempg"].texto();
+        const Documento doc{{"uo", e["uo"].texto()},
+                            {"cdprograma", e["programa"].texto()},
+                            {"cdfuncao", e["funcao"].texto()},
+                            {"cdsubfuncao", e["subfuncao"].texto()},
+                            {"cdprojativ", e["projativ"].texto()},
+                            {"cdcatec", e["cdcatec"].texto()},
+                            {"ndoc", e["nempg"].inteiro()}};
         if (valor < 0) {
             m_diario
                 .novo(empresa, data, 1, QStringLiteral("ANULACAO EMPENHO"), QStringLiteral("E") + pkemp,
-                      QStringLiteral("ANULAÇÃO DO EMPENHO Nº %1").arg(e["nempg"].texto()))
+                      QStringLiteral("ANULAÇÃO DO EMPENHO Nº %1").arg(nempg))
                 .par(1, "622130100", "622110000", -valor, QStringLiteral("05"), doc, "211")
                 .par(2, "821120100", "821110100", -valor, QStringLiteral("05"), doc, "211");
             continue;
@@ -420,7 +435,7 @@ void Lancamentos::empenhos()
             semProjeto = true;
         }
         Lancamento l = m_diario.novo(empresa, data, 1, QStringLiteral("EMPENHO"), QStringLiteral("E") + pkemp,
-                                     QStringLiteral("EMPENHO Nº %1 - %2").arg(e["nempg"].texto(), e["produ"].texto()));
+                                     QStringLiteral("EMPENHO Nº %1 - %2").arg(nempg, e["produ"].texto()));
         l.debito(1, "622110000", valor, QStringLiteral("04"), docEmpenho, "201")
             .credito(1, "622130100", valor, QStringLiteral("04"), doc, "201")
             .par(2, "821110100", "821120100", valor, QStringLiteral("04"), doc, "201");
@@ -431,76 +446,87 @@ void Lancamentos::empenhos()
                    {"ano_contrato", e["ano_contrato"].inteiro()}},
                   "202");
 
-        const qint64 liquidado = valor + e["anulado"].decimal().comCasas(2).mantissa;
-        const QDate dataLiquidacao = limitado(data.addDays(m_d.rng.entre(0, 6)));
-        if (liquidado <= 0)
-            continue;
         const bool folha = e["grupodespesa"].inteiro() == 1;
-        const char* variacao = folha ? "311110100" : "332110100";
-        const char* aPagar = folha ? "211110101" : "213110100";
-        const int numliq = m_d.proximoId(QStringLiteral("numliq-%1").arg(empresa));
-        const Documento docLiquidacao =
-            unir(doc, {{"dtref", dataLiquidacao}, {"numliq", numliq}, {"data_xml", dataLiquidacao}});
-        m_diario
-            .novo(empresa, dataLiquidacao, 1, QStringLiteral("LIQUIDACAO"), QStringLiteral("L%1").arg(numliq),
-                  QStringLiteral("LIQUIDAÇÃO Nº %1 DO EMPENHO Nº %2").arg(numliq).arg(e["nempg"].texto()))
-            .par(1, variacao, aPagar, liquidado, QStringLiteral("06"), docLiquidacao, "301")
-            .par(2, "622130100", "622130300", liquidado, QStringLiteral("06"), docLiquidacao, "301")
-            .par(3, "821120100", "821130100", liquidado, QStringLiteral("06"), docLiquidacao, "301");
-        qint64 aPagarValor = liquidado;
-        // Now and then part of a liquidation is undone.
-        if (m_d.rng.chance(12)) {
-            const qint64 desfeito = liquidado / 10;
-            const int numliqa = m_d.proximoId(QStringLiteral("numliq-%1").arg(empresa));
-            const QDate dataAnulacao = limitado(dataLiquidacao.addDays(1));
-            m_diario
-                .novo(empresa, dataAnulacao, 1, QStringLiteral("ANULACAO LIQUIDACAO"),
-                      QStringLiteral("L%1").arg(numliqa), QStringLiteral("ANULAÇÃO DA LIQUIDAÇÃO Nº %1").arg(numliq))
-                .par(1, aPagar, variacao, desfeito, QStringLiteral("07"), unir(docLiquidacao, {{"numliqa", numliqa}}),
-                     "311");
-            aPagarValor -= desfeito;
-        }
-
-        const QDate dataPagamento = dataLiquidacao.addDays(m_d.rng.entre(1, 6));
-        if (!noExercicio(dataPagamento))
-            continue;
-        const int ordem = m_d.proximoId(QStringLiteral("ordpgseq-%1").arg(empresa));
-        const Documento docPagamento = unir(doc, {{"ordpgseq", ordem}});
-        const Subconta& conta = banco(empresa);
-        // The city hall's payroll is paid net of the withholdings, which become extra-budget
-        // revenue until paid over.
-        qint64 liquido = aPagarValor;
-        Lancamento p = m_diario.novo(
-            empresa, dataPagamento, 1, QStringLiteral("PAGAMENTO"), QStringLiteral("P%1").arg(ordem),
-            QStringLiteral("PAGAMENTO DA ORDEM Nº %1 - EMPENHO Nº %2").arg(ordem).arg(e["nempg"].texto()));
-        if (folha && empresa == Prefeitura) {
-            const qint64 inss = aPagarValor * 11 / 100;
-            const qint64 irrf = aPagarValor * 5 / 100;
-            liquido -= inss + irrf;
-            for (const auto& [ficha, balco, valorRetido, indice] :
-                 {std::tuple{m_fichaRecInss, "218810101", inss, 0}, std::tuple{m_fichaRecIrrf, "218810102", irrf, 1}}) {
-                const int nlanc = m_d.proximoId(QStringLiteral("receit"));
-                m_receit.append(QVariantList{nlanc, ficha, dataPagamento, centavos(valorRetido), conta.conta,
-                                             conta.contad, QVariant()});
-                m_retido[dataPagamento.month()][indice] += valorRetido;
-                p.par(4, aPagar, balco, valorRetido, QStringLiteral("08"),
-                      {{"uo", QStringLiteral("05")}, {"ndoc_tipo", 2}, {"receit", nlanc}, {"ficha_rec", ficha}}, "501");
+        const Despesa despesa{empresa,
+                              nempg,
+                              doc,
+                              folha ? "311110100" : "332110100",
+                              folha ? "211110101" : "213110100",
+                              folha && empresa == Prefeitura};
+        liquidacoes.filtrar({"pkemp"}, {e["pkemp"]});
+        for (const Linha q : liquidacoes) {
+            const QDate dataLiquidacao = q["datae"].data();
+            const qint64 liquidado = q["vadem"].decimal().comCasas(2).mantissa;
+            const int numsub = int(q["numsub"].inteiro());
+            const Documento docLiquidacao =
+                unir(doc, {{"dtref", dataLiquidacao}, {"numliq", numsub}, {"data_xml", dataLiquidacao}});
+            if (liquidado < 0) {
+                m_diario
+                    .novo(empresa, dataLiquidacao, 1, QStringLiteral("ANULACAO LIQUIDACAO"),
+                          QStringLiteral("L%1-%2").arg(pkemp).arg(numsub),
+                          QStringLiteral("ANULAÇÃO DA LIQUIDAÇÃO Nº %1 DO EMPENHO Nº %2")
+                              .arg(q["numsuba"].texto(), nempg))
+                    .par(1, despesa.aPagar, despesa.variacao, -liquidado, QStringLiteral("07"),
+                         unir(docLiquidacao, {{"numliqa", q["numsuba"].inteiro()}}), "311");
+                continue;
             }
-        }
-        p.debito(1, aPagar, liquido, QStringLiteral("10"), docPagamento, "401")
-            .credito(1, "111110201", liquido, QStringLiteral("14"), conta.chave, "401")
-            .par(2, "622130300", "622130400", aPagarValor, QStringLiteral("10"), docPagamento, "401")
-            .par(3, "821130100", "821140100", aPagarValor, QStringLiteral("10"), docPagamento, "401");
-        // Every tenth payment order is partly sent back by the bank and annulled.
-        if (ordem % 10 == 0) {
-            const QDate devolucao = limitado(dataPagamento.addDays(2));
-            const qint64 devolvido = liquido / 20;
             m_diario
-                .novo(empresa, devolucao, 1, QStringLiteral("ANULACAO PAGAMENTO"), QStringLiteral("P%1").arg(ordem),
-                      QStringLiteral("ANULAÇÃO PARCIAL DA ORDEM DE PAGAMENTO Nº %1").arg(ordem))
-                .debito(1, "111110201", devolvido, QStringLiteral("14"), conta.chave, "411")
-                .credito(1, aPagar, devolvido, QStringLiteral("11"), docPagamento, "411");
+                .novo(empresa, dataLiquidacao, 1, QStringLiteral("LIQUIDACAO"),
+                      QStringLiteral("L%1-%2").arg(pkemp).arg(numsub),
+                      QStringLiteral("LIQUIDAÇÃO Nº %1 DO EMPENHO Nº %2").arg(numsub).arg(nempg))
+                .par(1, despesa.variacao, despesa.aPagar, liquidado, QStringLiteral("06"), docLiquidacao, "301")
+                .par(2, "622130100", "622130300", liquidado, QStringLiteral("06"), docLiquidacao, "301")
+                .par(3, "821120100", "821130100", liquidado, QStringLiteral("06"), docLiquidacao, "301");
+            // What the liquidation's annulments leave of it is paid.
+            qint64 aPagar = liquidado;
+            for (const Linha x : liquidacoes)
+                if (x["numsuba"].inteiro() == numsub)
+                    aPagar += x["vadem"].decimal().comCasas(2).mantissa;
+            pagar(despesa, dataLiquidacao.addDays(m_d.rng.entre(1, 6)), aPagar);
         }
+    }
+}
+
+// The payment of a liquidated expense, net of the withholdings of the city hall's payroll, which
+// become extra-budget revenue until paid over. Every tenth payment order is partly sent back by
+// the bank and annulled.
+void Lancamentos::pagar(const Despesa& despesa, const QDate& data, qint64 valor)
+{
+    if (!noExercicio(data) || valor <= 0)
+        return;
+    const int empresa = despesa.empresa;
+    const int ordem = m_d.proximoId(QStringLiteral("ordpgseq-%1").arg(empresa));
+    const Documento docPagamento = unir(despesa.documento, {{"ordpgseq", ordem}});
+    const Subconta& conta = banco(empresa);
+    qint64 liquido = valor;
+    Lancamento p =
+        m_diario.novo(empresa, data, 1, QStringLiteral("PAGAMENTO"), QStringLiteral("P%1").arg(ordem),
+                      QStringLiteral("PAGAMENTO DA ORDEM Nº %1 - EMPENHO Nº %2").arg(ordem).arg(despesa.nempg));
+    if (despesa.comRetencoes) {
+        const qint64 inss = valor * 11 / 100;
+        const qint64 irrf = valor * 5 / 100;
+        liquido -= inss + irrf;
+        for (const auto& [ficha, balco, retido, indice] :
+             {std::tuple{m_fichaRecInss, "218810101", inss, 0}, std::tuple{m_fichaRecIrrf, "218810102", irrf, 1}}) {
+            const int nlanc = m_d.proximoId(QStringLiteral("receit"));
+            m_receit.append(QVariantList{nlanc, ficha, data, centavos(retido), conta.conta, conta.contad, QVariant()});
+            m_retido[data.month()][indice] += retido;
+            p.par(4, despesa.aPagar, balco, retido, QStringLiteral("08"),
+                  {{"uo", QStringLiteral("05")}, {"ndoc_tipo", 2}, {"receit", nlanc}, {"ficha_rec", ficha}}, "501");
+        }
+    }
+    p.debito(1, despesa.aPagar, liquido, QStringLiteral("10"), docPagamento, "401")
+        .credito(1, "111110201", liquido, QStringLiteral("14"), conta.chave, "401")
+        .par(2, "622130300", "622130400", valor, QStringLiteral("10"), docPagamento, "401")
+        .par(3, "821130100", "821140100", valor, QStringLiteral("10"), docPagamento, "401");
+    if (ordem % 10 == 0) {
+        const qint64 devolvido = liquido / 20;
+        m_diario
+            .novo(empresa, limitado(data.addDays(2)), 1, QStringLiteral("ANULACAO PAGAMENTO"),
+                  QStringLiteral("P%1").arg(ordem),
+                  QStringLiteral("ANULAÇÃO PARCIAL DA ORDEM DE PAGAMENTO Nº %1").arg(ordem))
+            .debito(1, "111110201", devolvido, QStringLiteral("14"), conta.chave, "411")
+            .credito(1, despesa.aPagar, devolvido, QStringLiteral("11"), docPagamento, "411");
     }
 }
 
@@ -608,29 +634,48 @@ void Lancamentos::transferenciasBancarias()
                 transferencias);
 }
 
-// The city hall pays one of last year's processed commitments each month.
+// The commitments carried over from last year are paid a few days after each of this year's
+// liquidations, under the classification they had then. One whose unit of then the court does
+// not know is left for its own file to report.
 void Lancamentos::restosAPagar()
 {
-    const int credores[] = {1, 2, 7};
-    for (int mes = 1; mes <= 12; ++mes) {
-        const qint64 valor = m_d.rng.entre(100'000, 2'000'000) * qint64(m_d.escala);
-        const int ordem = m_d.proximoId(QStringLiteral("ordpgseq-%1").arg(Prefeitura));
-        const Documento doc{{"uo", QStringLiteral("02")},
-                            {"cdprograma", QStringLiteral("0002")},
-                            {"cdfuncao", QStringLiteral("04")},
-                            {"cdsubfuncao", QStringLiteral("122")},
-                            {"cdprojativ", QStringLiteral("2004")},
-                            {"cdcatec", QStringLiteral("33903001")},
-                            {"ndoc", 900 + mes},
-                            {"data_xml", QDate(m_d.exercicio - 1, 12, 15)},
-                            {"codif", credores[mes % 3]}};
+    ConjuntoDados cds;
+    cds.abrir(m_d.db, QStringLiteral(R"(
+        select p.pkemp, p.nempg, p.datae, p.codif, p.cfpro_ant, p.catec_ant, d.empresa, u.codaudesp as uo,
+               q.numsub, q.datae as liquidacao, q.vadem
+          from despes p
+          join desdis d on d.ficha = p.ficha
+          join tabunidade u on u.codlo = p.codlo_ant
+          join dessub q on q.pkemp = p.pkemp
+         where d.balco starting with '3211' and q.vadem > 0 and extract(year from q.datae) = ?
+         order by q.datae, p.pkemp, q.numsub)"),
+              {m_d.exercicio});
+    for (const Linha r : cds) {
+        const QDate data = r["liquidacao"].data().addDays(m_d.rng.entre(1, 6));
+        if (!noExercicio(data))
+            continue;
+        const int empresa = int(r["empresa"].inteiro());
+        // Function, sub-function, programme and action, as "04.122.0002.2004".
+        const QStringList funcional = r["cfpro_ant"].texto().split(u'.');
+        const qint64 valor = r["vadem"].decimal().comCasas(2).mantissa;
+        const int ordem = m_d.proximoId(QStringLiteral("ordpgseq-%1").arg(empresa));
+        const Documento doc{{"uo", r["uo"].texto()},
+                            {"cdprograma", funcional.value(2)},
+                            {"cdfuncao", funcional.value(0)},
+                            {"cdsubfuncao", funcional.value(1)},
+                            {"cdprojativ", funcional.value(3)},
+                            {"cdcatec", r["catec_ant"].texto().remove(u'.')},
+                            {"ndoc", r["nempg"].inteiro()},
+                            {"data_xml", r["datae"].data()},
+                            {"codif", r["codif"].inteiro()}};
         m_diario
-            .novo(
-                Prefeitura, m_d.data(mes, 12), 1, QStringLiteral("RESTOS A PAGAR"), QStringLiteral("P%1").arg(ordem),
-                QStringLiteral("PAGAMENTO DE RESTOS A PAGAR DO EMPENHO Nº %1/%2").arg(900 + mes).arg(m_d.exercicio - 1))
+            .novo(empresa, data, 1, QStringLiteral("RESTOS A PAGAR"), QStringLiteral("P%1").arg(ordem),
+                  QStringLiteral("PAGAMENTO DE RESTOS A PAGAR DO EMPENHO Nº %1/%2")
+                      .arg(r["nempg"].texto())
+                      .arg(r["datae"].data().year()))
             .par(1, "632100000", "632200000", valor, QStringLiteral("12"), doc, "801")
             .debito(2, "213110100", valor, QStringLiteral("12"), doc, "801")
-            .credito(2, "111110201", valor, QStringLiteral("14"), banco(Prefeitura).chave, "801");
+            .credito(2, "111110201", valor, QStringLiteral("14"), banco(empresa).chave, "801");
     }
 }
 
