@@ -11,13 +11,19 @@
 
 namespace {
 
-// The court file types whose details carry a document key, by their number; any other type
-// (and "00", a movement without a type) is type 0 here: no key, nothing to check.
-int numeroTipo(const QString& tipoArquivo)
+// The court file types whose details carry a document key.
+const QStringList& tiposComChave()
 {
     static const QStringList tipos{"01", "02", "03", "04", "05", "06", "07", "08",
                                    "09", "10", "11", "12", "13", "14", "15"};
-    return static_cast<int>(tipos.indexOf(tipoArquivo)) + 1;
+    return tipos;
+}
+
+// A type's number; any other type (and "00", a movement without a type) is type 0 here: no key,
+// nothing to check.
+int numeroTipo(const QString& tipoArquivo)
+{
+    return static_cast<int>(tiposComChave().indexOf(tipoArquivo)) + 1;
 }
 
 const char* const kTipoArquivo = "coalesce(c.evtce, '00')";
@@ -183,8 +189,9 @@ QString sqlDetalhes(int tipo, const QString& doMes, const QString& tipoUnidade)
                    "(case when substring(c.balco from 1 for 1) in ('1', '2') then "
                    "(case coalesce(c.isf, p.identificador_sup_finan) when 'F' then '1' when 'P' then '2' end) "
                    "else '0' end) as isf");
-    static const QStringList comChave{"'01'", "'02'", "'03'", "'04'", "'05'", "'06'", "'07'", "'08'",
-                                      "'09'", "'10'", "'11'", "'12'", "'13'", "'14'", "'15'"};
+    QStringList comChave;
+    for (const QString& t : tiposComChave())
+        comChave << u'\'' + t + u'\'';
     const QString doTipo =
         tipo == 0
             ? QStringLiteral("%1 not in (%2)").arg(QLatin1StringView(kTipoArquivo), comChave.join(QStringLiteral(", ")))
