@@ -3,6 +3,7 @@
 #include "conexao.h"
 #include "consulta.h"
 #include "erros.h"
+#include "numeracao_contabil.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,39 @@ const ParteDemo partes[] = {
     {"liquidacoes", demoLiquidacoes},
     {"lancamentos", demoLancamentos},
 };
+
+// The indexes that no constraint owns, the only ones that can be switched off.
+QStringList indicesDeApoio(const QSqlDatabase& db)
+{
+    ConjuntoDados cds;
+    cds.abrir(db, QStringLiteral(R"(
+        select trim(i.rdb$index_name) from rdb$indices i
+         where coalesce(i.rdb$system_flag, 0) = 0 and coalesce(i.rdb$index_inactive, 0) = 0
+           and not exists (select 1 from rdb$relation_constraints r where r.rdb$index_name = i.rdb$index_name)
+         order by 1)"));
+    QStringList nomes;
+    for (const Linha l : cds)
+        nomes << l[0].texto();
+    return nomes;
+}
+
+void alternarIndices(Demo& d, const QStringList& indices, bool ativos)
+{
+    for (const QString& i : indices)
+        d.executar(QStringLiteral("alter index %1 %2").arg(i, ativos ? QStringLiteral("active") : QStringLiteral("inactive")), {});
+}
+
+// Every month of every entity with journal rows is numbered as the module numbers it, so that a
+// monthly run passes its check.
+void numerarLancamentos(Demo& d)
+{
+    ConjuntoDados entidades;
+    entidades.abrir(d.db, QStringLiteral("select distinct ug from condia_tce order by ug"));
+    const NumeracaoContabil numeracao(d.db);
+    for (const Linha e : entidades)
+        for (int mes = 1; mes <= 12; ++mes)
+            numeracao.numerar(int(e[0].inteiro()), mes);
+}
 
 } // namespace
 
@@ -116,8 +150,14 @@ void gerarDemo(const OpcoesDemo& opcoes)
     const QString nome = QStringLiteral("demo-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         Demo demo(abrirConexaoFirebird(nome, base, {}), opcoes.exercicio, opcoes.escala);
+        // The rows go in with the tables' own indexes switched off and rebuilt once at the end,
+        // which is several times faster than keeping them up to date row by row.
+        const QStringList indices = indicesDeApoio(demo.db);
+        alternarIndices(demo, indices, false);
         for (const ParteDemo& parte : partes)
             parte.preencher(demo);
+        alternarIndices(demo, indices, true);
+        numerarLancamentos(demo);
         demo.db.close();
     }
     QSqlDatabase::removeDatabase(nome);

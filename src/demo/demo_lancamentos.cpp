@@ -6,7 +6,6 @@
 // its project, for the error log to show.
 #include "conta_bancaria.h"
 #include "demo.h"
-#include "numeracao_contabil.h"
 
 using namespace DemoEntidades;
 
@@ -771,13 +770,6 @@ void Lancamentos::gerar()
     m_d.inserir(QStringLiteral("despes"), {"pkemp", "ficha", "nempg", "datae", "vadem", "tpem", "transfentidade"},
                 m_despes);
     m_diario.gravar();
-
-    // Every month of every entity is numbered as the module numbers it, so that a monthly run
-    // passes its check.
-    const NumeracaoContabil numeracao(m_d.db);
-    for (const int empresa : kEntidades)
-        for (int mes = 1; mes <= 12; ++mes)
-            numeracao.numerar(empresa, mes);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "consulta.h"
 #include "erros.h"
 #include "formato.h"
-#include "tipo_entidade.h"
 
 #include <QSqlError>
 
@@ -29,9 +28,6 @@ std::optional<QString> NumeracaoContabil::verificar(int entidade, int mes) const
 int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(int)>& inicio,
                                const std::function<void(int)>& passo) const
 {
-    const QString tipo = sqlTipoEntidadeTCE();
-    const QString ie = QStringLiteral("(case when c.ie = 0 then 1 else c.ie end)");
-
     qint64 contador = 0;
     if (mes > 1) {
         QSqlQuery anterior = executar(m_db,
@@ -42,51 +38,33 @@ int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(i
             contador = anterior.value(0).toLongLong();
     }
 
-    ConjuntoDados grupos(QStringLiteral("CdsAux"));
-    grupos.abrir(m_db,
-                 QStringLiteral(R"(
-        select distinct %1 as tipo, %2 as ie, c.datae, coalesce(c.evento, 'NC') as evento, coalesce(c.chave, 'NC') as chave
+    // An entry is the rows of the month that share the entity-type code (the entity's own, so the
+    // same for all of them), the kind (0 read as 1), the date, the event and the key ("NC" when
+    // missing); entries are numbered in the order of those values. The ranking compares missing
+    // values as equal, so every entry counted gets its number, and one statement numbers the
+    // whole month: all of it lands, or, on failure, nothing changes.
+    const QString linhasDoMes = QStringLiteral(R"(
+        select c.rdb$db_key as linha,
+               dense_rank() over (order by (case when c.ie = 0 then 1 else c.ie end), c.datae,
+                                           coalesce(c.evento, 'NC'), coalesce(c.chave, 'NC')) as entrada
           from condia_tce c
-          join tabempresa e on e.empresa = c.ug
-         where c.ug = ? and extract(month from c.datae) = ?
-         order by 1, 2, 3, 4, 5)")
-                     .arg(tipo, ie),
-                 {entidade, mes});
+         where c.ug = ? and extract(month from c.datae) = ?)");
+    QSqlQuery contagem = executar(m_db, QStringLiteral("select coalesce(max(entrada), 0) from (%1)").arg(linhasDoMes),
+                                  {entidade, mes});
+    const int lancamentos = contagem.next() ? contagem.value(0).toInt() : 0;
     if (inicio)
-        inicio(grupos.quantidade());
+        inicio(lancamentos);
 
-    // Each group's values are matched null-safely, so that every entry that was counted gets its
-    // number; and the month is numbered whole or not at all.
-    const QString atualizar = QStringLiteral(R"(
-        update condia_tce c set c.seq_sagres = ?
-         where c.ug = ? and c.datae is not distinct from ?
-           and (select %1 from tabempresa e where e.empresa = c.ug) is not distinct from ?
-           and %2 is not distinct from ?
-           and coalesce(c.evento, 'NC') = ? and coalesce(c.chave, 'NC') = ?)")
-                                  .arg(tipo, ie);
     GuardaTransacao transacao(m_db);
-    QSqlQuery q(m_db);
-    if (!q.prepare(atualizar))
-        falhaBanco(q.lastError(), atualizar);
-    int feitos = 0;
-    for (const Linha g : grupos) {
-        ++contador;
-        const QVariantList valores{contador,
-                                   entidade,
-                                   g["datae"].variante(),
-                                   g["tipo"].variante(),
-                                   g["ie"].variante(),
-                                   g["evento"].texto(),
-                                   g["chave"].texto()};
-        registrarComando(m_db, atualizar, valores);
-        for (int i = 0; i < valores.size(); ++i)
-            q.bindValue(i, valores[i]);
-        if (!q.exec())
-            falhaBanco(q.lastError(), atualizar);
-        ++feitos;
-        if (passo)
-            passo(feitos);
-    }
+    executar(m_db,
+             QStringLiteral(R"(
+        merge into condia_tce c
+        using (%1) m on c.rdb$db_key = m.linha
+        when matched then update set c.seq_sagres = m.entrada + ?)")
+                 .arg(linhasDoMes),
+             {entidade, mes, contador});
     transacao.confirmar();
-    return feitos;
+    if (passo)
+        passo(lancamentos);
+    return lancamentos;
 }
