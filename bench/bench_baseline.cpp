@@ -4,6 +4,7 @@
 #include "conexao.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
             return 1;
         }
         ++executados;
+        QElapsedTimer relogio;
+        relogio.start();
         const int colunas = q.record().count();
         qint64 bytes = 0;
         while (q.next()) {
@@ -65,6 +68,9 @@ int main(int argc, char** argv)
             }
         }
         maiorResultado = std::max(maiorResultado, bytes);
+        // TRELM_BASELINE_DETALHE lists each statement's time, the way to find the slow ones.
+        if (qEnvironmentVariableIsSet("TRELM_BASELINE_DETALHE"))
+            std::fprintf(stderr, "%6lld ms %s\n", relogio.elapsed(), qPrintable(sql.simplified().left(150)));
     }
     std::printf("comandos %lld linhas %lld maior_resultado_bytes %lld\n", executados, linhas, maiorResultado);
     return 0;
