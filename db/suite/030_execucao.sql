@@ -31,19 +31,22 @@ CREATE TABLE despes (
     catec_ant   VARCHAR(20),               -- economic category: "3.3.90.39.01"
     frg         VARCHAR(1),                -- source group
     frc         VARCHAR(3),                -- source code
-    transfentidade INTEGER                 -- transfer to another entity that it pays
+    transfentidade INTEGER,                -- transfer to another entity that it pays
+    ordcre      INTEGER                    -- credit order (ordcre): the bank account it is paid from
 );
 CREATE INDEX idx_despes_ficha ON despes (ficha);
 CREATE INDEX idx_despes_datae ON despes (datae);
 CREATE INDEX idx_despes_pkempa ON despes (pkempa);
 
+-- Extra-budget items are numbered within each entity.
 CREATE TABLE extra (
-    extra       INTEGER NOT NULL PRIMARY KEY,
+    extra       INTEGER NOT NULL,
     empresa     INTEGER NOT NULL,
     codlo_ex    INTEGER,
     balco       VARCHAR(20),
     descricao   VARCHAR(100),
     tipo_tce    VARCHAR(2),                -- court entry type
     subtipo_tce VARCHAR(3),                -- court sub-type
-    seq_tce     VARCHAR(3)                 -- unfolding of the sub-type
+    seq_tce     VARCHAR(3),                -- unfolding of the sub-type
+    PRIMARY KEY (extra, empresa)
 );

@@ -9,10 +9,14 @@ CREATE TABLE receit (
     conta       INTEGER,                   -- bank account and sub-account that received it
     contad      INTEGER,
     fichadeduz  INTEGER,                   -- for a deduction: the revenue line deducted from
-    transfentidade INTEGER                 -- transfer from another entity that it receives
+    transfentidade INTEGER,                -- transfer from another entity that it receives
+    -- An amount withheld from a payment is posted as extra-budget revenue of the liquidation paid.
+    pkemp       INTEGER,
+    numsub      INTEGER
 );
 CREATE INDEX idx_receit_ficha ON receit (ficha);
 CREATE INDEX idx_receit_dtlan ON receit (dtlan);
+CREATE INDEX idx_receit_liquidacao ON receit (pkemp, numsub);
 
 CREATE TABLE recalp (
     id          INTEGER NOT NULL PRIMARY KEY,

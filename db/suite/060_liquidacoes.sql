@@ -11,6 +11,7 @@ CREATE TABLE dessub (
     vadem    NUMERIC(15,2),
     produ    VARCHAR(1000),                -- description
     doc      VARCHAR(40),                  -- kind of document: "NOTA FISCAL", "FOLHA DE PAGAMENTO", ...
+    numliq   INTEGER,                      -- the number of the row in viewliq
     PRIMARY KEY (pkemp, numsub)
 );
 CREATE INDEX idx_dessub_datae ON dessub (datae);

@@ -19,6 +19,7 @@ void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
 void demoLiquidacoes(Demo& d);
 void demoLancamentos(Demo& d);
+void demoPagamentos(Demo& d);
 
 namespace {
 
@@ -34,6 +35,7 @@ const ParteDemo partes[] = {
     {"empenhos", demoEmpenhos},
     {"liquidacoes", demoLiquidacoes},
     {"lancamentos", demoLancamentos},
+    {"pagamentos", demoPagamentos},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.

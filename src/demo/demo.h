@@ -77,4 +77,6 @@ constexpr int Leiloeiro = 6;
 constexpr int Distribuidora = 7;
 constexpr int Folha = 8; // the payroll
 constexpr int Banco = 9;
+constexpr int Inss = 10;
+constexpr int ReceitaFederal = 11;
 } // namespace DemoCredores

@@ -5,6 +5,7 @@
 #include "identificacao.h"
 #include "lancamentos.h"
 #include "liquidacoes.h"
+#include "pagamentos.h"
 #include "receitas.h"
 
 #include <QStringView>
@@ -42,8 +43,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 13, "ALQ", 234, ALQ},
     {"MENSAL", 14, "EXT", 82, nullptr},
     {"MENSAL", 15, "AEX", 70, nullptr},
-    {"MENSAL", 16, "OPS", 420, nullptr},
-    {"MENSAL", 17, "AOP", 383, nullptr},
+    {"MENSAL", 16, "OPS", 420, OPS},
+    {"MENSAL", 17, "AOP", 383, AOP},
     {"MENSAL", 18, "CON", 931, nullptr},
     {"MENSAL", 19, "RSP", 149, nullptr},
     {"MENSAL", 20, "CTB", 88, nullptr},

@@ -167,8 +167,8 @@ private Q_SLOTS:
                 tipos << l.mid(62, 2);
         }
         tipos.sort();
-        QCOMPARE(tipos, (QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12",
-                                     "13", "14", "15"}));
+        QCOMPARE(tipos, (QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13",
+                                     "14", "15"}));
         QVERIFY(linhas.first().mid(4, 13).toLongLong() > 1);
         QCOMPARE(linhas.last().left(2), QStringLiteral("99"));
 
@@ -178,6 +178,50 @@ private Q_SLOTS:
             if (e.arquivo == QStringLiteral("LNC0317.txt"))
                 doLnc << e.erro;
         QCOMPARE(doLnc, QStringList{QStringLiteral("M.LNC.0004")});
+    }
+
+    // The city hall's month pays budget, carried-over and extra-budget commitments with every
+    // detail the court asks for, annuls some payments and stores their numbers; the council's
+    // overlong cheque number shows in the log.
+    void pagamentosDoMes()
+    {
+        QTemporaryDir a;
+        gerarDemo({a.path(), 2017, 1, false});
+        const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
+        QCOMPARE(prefeitura.erros, 0);
+        for (const auto& [nome, largura] :
+             {std::pair{QStringLiteral("OPS0317.txt"), 428}, {QStringLiteral("AOP0317.txt"), 391}}) {
+            QSet<QString> tipos;
+            for (const QString& l : prefeitura.arquivos.value(nome)) {
+                QCOMPARE(l.size(), largura);
+                tipos.insert(l.left(2));
+            }
+            QCOMPARE(tipos, (QSet<QString>{"10", "11", "12", "13", "14", "99"}));
+        }
+        QSet<QString> tiposOP;
+        for (const QString& l : prefeitura.arquivos.value(QStringLiteral("OPS0317.txt")))
+            if (l.startsWith(u"10"))
+                tiposOP.insert(l.mid(60, 1));
+        QCOMPARE(tiposOP, (QSet<QString>{"2", "3", "8", "9"}));
+
+        int numeros = 0;
+        {
+            QSqlDatabase db = abrirConexaoFirebird(QStringLiteral("demo-subord"),
+                                                   a.path() + QStringLiteral("/ARQ2017/VARN2017.FDB"), {});
+            ConjuntoDados c;
+            c.abrir(db, QStringLiteral("select distinct ordpgtce from subord where ordpgtce is not null"));
+            numeros = c.quantidade();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("demo-subord"));
+        QCOMPARE(numeros, 2);
+
+        const Mes camara = gerarMes(a.path(), 2, QStringLiteral("03"));
+        QStringList doOps;
+        for (const EntradaLog& e : camara.log)
+            if (e.arquivo == QStringLiteral("OPS0317.txt"))
+                doOps << e.erro;
+        QCOMPARE(doOps, (QStringList{"R.0001", "R.0001"}));
     }
 
     void recusaSubstituirSemPedido()

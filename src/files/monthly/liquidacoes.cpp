@@ -1,5 +1,6 @@
 #include "liquidacoes.h"
 
+#include "classificacao_despesa.h"
 #include "credor.h"
 #include "fonte_recurso.h"
 #include "funcoes.h"
@@ -20,18 +21,8 @@ const Especie kEspecies[] = {Especie::Corrente, Especie::Restos};
 // The classification columns every record opens with.
 QString colunasClassificacao(Especie especie)
 {
-    if (especie == Especie::Corrente)
-        return QStringLiteral(R"(d.programa, e.codaudesp as codorgao, u.codaudesp as codunidade, d.funcao, d.subfuncao,
-               d.projativ, coalesce(p.categoria, '') || coalesce(p.grupo, '') || coalesce(p.modalidade, '') ||
-               coalesce(p.elemento, '') || coalesce(p.desdobro, '') as elementodespesa)");
-    // cfpro_ant "04.122.0002.2004": function, subfunction, program, action; catec_ant
-    // "3.3.90.39.01": category, group, modality, element, detail.
-    return QStringLiteral(R"(substring(p.cfpro_ant from 8 for 4) as programa, e.codaudesp as codorgao,
-               u.codaudesp as codunidade, substring(p.cfpro_ant from 1 for 2) as funcao,
-               substring(p.cfpro_ant from 4 for 3) as subfuncao, substring(p.cfpro_ant from 13 for 4) as projativ,
-               substring(p.catec_ant from 1 for 1) || substring(p.catec_ant from 3 for 1) ||
-               substring(p.catec_ant from 5 for 2) || substring(p.catec_ant from 8 for 2) ||
-               substring(p.catec_ant from 11 for 2) as elementodespesa)");
+    return QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, ") +
+           colunas(especie == Especie::Corrente ? classificacaoDaDotacao() : classificacaoAnterior());
 }
 
 // The commitment, its budget line and entity, and the unit: the line's, which the court must

@@ -1,0 +1,573 @@
+#include "pagamentos.h"
+
+#include "classificacao_despesa.h"
+#include "conta_bancaria.h"
+#include "credor.h"
+#include "fonte_recurso.h"
+#include "responsavel_mes.h"
+#include "tdmarqs.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+// The kinds of payment, told apart by the commitment's budget line. Among annulments, those on
+// commitments of advances ('AD', 'DA') that refer to another commitment (pkempa) reach the
+// annulled order through that commitment, not through their own liquidation.
+enum class Especie { Orcamentaria, Restos, Extra, Adiantamento };
+
+// What the court knows a payment by, for the payment line r of the commitment p on the budget
+// line d of the entity e, with the unit u: the classification, the commitment's number and the
+// order's type.
+QString colunasClassificacao(Especie especie)
+{
+    const QString orgaoEUnidade = QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, ");
+    switch (especie) {
+    case Especie::Orcamentaria:
+    case Especie::Adiantamento:
+        // Interest and debt amortisation are paid by orders of their own type.
+        return orgaoEUnidade + colunas(classificacaoDaDotacao()) +
+               QStringLiteral(", p.nempg, case when p.elemento in ('21', '22', '71') then '8' else '2' end as tipoop");
+    case Especie::Restos:
+        return orgaoEUnidade + colunas(classificacaoAnterior()) + QStringLiteral(", p.nempg, '3' as tipoop");
+    case Especie::Extra:
+        return orgaoEUnidade + QStringLiteral("'0000' as programa, '00' as funcao, '000' as subfuncao, "
+                                              "'0000' as projativ, '00000000' as elementodespesa, 0 as nempg, "
+                                              "'9' as tipoop");
+    }
+    return {};
+}
+
+// The payment lines with their commitment, budget line, entity and the unit the court knows the
+// payment by: the line's; for a commitment carried over, the one it had then, which the court may
+// not know ("00"); for an extra-budget payment, the extra-budget item's (of the line's entity:
+// items are numbered within each entity).
+QString juncoes(Especie especie)
+{
+    QString j = QStringLiteral(R"(
+          from rateio_pagamento r
+          join despes p on p.pkemp = r.pkemp
+          join desdis d on d.ficha = p.ficha
+          join tabempresa e on e.empresa = d.empresa)");
+    switch (especie) {
+    case Especie::Orcamentaria:
+    case Especie::Adiantamento: return j + QStringLiteral("\n          join tabunidade u on u.codlo = d.codlo");
+    case Especie::Restos: return j + QStringLiteral("\n          left join tabunidade u on u.codlo = p.codlo_ant");
+    case Especie::Extra:
+        return j + QStringLiteral(R"(
+          left join extra x on x.extra = d.ficha_extra and x.empresa = d.empresa
+          left join tabunidade u on u.codlo = x.codlo_ex)");
+    }
+    return j;
+}
+
+// The lines of the month of the run's entities of one kind.
+QString condicao(const TDMArqs& a, const QString& mes, Especie especie)
+{
+    const QString doMes = QStringLiteral("d.empresa in (%1) and extract(month from r.dtlan) = %2")
+                              .arg(a.TodasEntidades, QString::number(mes.toInt()));
+    switch (especie) {
+    case Especie::Orcamentaria: return doMes + QStringLiteral(" and d.extra = 'N'");
+    case Especie::Adiantamento: return doMes + QStringLiteral(" and d.extra = 'N' and p.tpem in ('AD', 'DA')");
+    case Especie::Restos: return doMes + QStringLiteral(" and d.balco starting with '3211'");
+    case Especie::Extra:
+        return doMes + QStringLiteral(" and d.extra = 'S' and coalesce(d.balco, '') not starting with '3211'");
+    }
+    return doMes;
+}
+
+// The court's document type: a bank list, or the kind of financial document.
+const char* const kTipoDocumento = R"(case when %1.bordero = 'S' then '04'
+                    when upper(td.descr) containing 'CHEQUE' then '01'
+                    when upper(td.descr) containing 'DOC' then '02'
+                    when upper(td.descr) containing 'TED' then '03'
+                    when upper(td.descr) containing 'DINHEIRO' then '05'
+                    when upper(td.descr) containing 'TRANSFERÊNCIA' then '03'
+                    else '99' end)";
+
+// The court's entry type of an extra-budget item's sub-type. The sub-type is a number the court
+// reads in three digits ("002" and "2" are one sub-type).
+QString tipoLancamento(const QString& subtipo)
+{
+    switch (subtipo.trimmed().toInt()) {
+    case 1: return QStringLiteral("1");
+    case 2: return QStringLiteral("4");
+    case 3: return QStringLiteral("2");
+    case 4: return QStringLiteral("3");
+    default: return QStringLiteral("99");
+    }
+}
+
+// A withheld amount is posted as revenue of an extra-budget item, on the commitment and
+// liquidation it was withheld from: `rc` is the posting, `rd` its revenue line, `x` the item (of
+// the line's entity), `p`, `d`, `e` and `u` the commitment, its budget line, entity and `unidade`.
+// The classification is the one a carried-over commitment kept, where it kept one.
+QString retencoes(const QString& colunasAMais, const QString& unidade)
+{
+    const ClassificacaoDespesa daDotacao = classificacaoDaDotacao();
+    const ClassificacaoDespesa anterior = classificacaoAnterior();
+    QStringList c;
+    for (size_t i = 0; i < daDotacao.size(); ++i)
+        c << QStringLiteral("case when coalesce(p.%1, '') <> '' then %2 else %3 end as %4")
+                 .arg(daDotacao[i].nome == u"elementodespesa" ? QStringLiteral("catec_ant")
+                                                              : QStringLiteral("cfpro_ant"),
+                      anterior[i].expressao, daDotacao[i].expressao, daDotacao[i].nome);
+    return QStringLiteral(R"(
+        select %1, rc.pkemp, rc.numsub, rc.nlanc, rc.dtlan, e.codaudesp as codorgao, u.codaudesp as codunidade,
+               %2, p.nempg, x.subtipo_tce, x.descricao
+          from receit rc
+          join recdis rd on rd.ficha = rc.ficha
+          join extra x on x.extra = rd.ficha_extra and x.empresa = rd.empresa
+          join despes p on p.pkemp = rc.pkemp
+          join desdis d on d.ficha = p.ficha
+          join tabempresa e on e.empresa = d.empresa
+          left join tabunidade u on u.codlo = %3)")
+        .arg(colunasAMais, c.join(QStringLiteral(",\n               ")), unidade);
+}
+
+// Sums the value ("valor") of the rows of `linhas`, one per payment line, per `colunas`. A payment
+// is a group whose sum to the cent is above zero; an annulment one whose sum is below zero,
+// reported with the sign inverted.
+enum class Sentido { Pagamento, Anulacao };
+
+QString somadas(const QString& linhas, const QStringList& colunas, Sentido sentido)
+{
+    const bool anulacao = sentido == Sentido::Anulacao;
+    return QStringLiteral(R"(
+        select %1, %2sum(valor) as valor
+          from (%3
+          )
+         group by %1
+        having cast(sum(valor) as numeric(15, 2)) %4 0)")
+        .arg(colunas.join(QStringLiteral(", ")), anulacao ? QStringLiteral("-") : QString(), linhas,
+             anulacao ? QStringLiteral("<") : QStringLiteral(">"));
+}
+
+// The columns of the classification, in every selection.
+const QStringList kClassificacao = {"programa", "codorgao",        "codunidade", "funcao", "subfuncao",
+                                    "projativ", "elementodespesa", "nempg",      "tipoop"};
+
+// The bank account of a payment line's sub-account (t.contabanco, t.contadbanco) as the court
+// knows it, its unit and source, and the document type.
+const char* const kJuncoesConta = R"(
+          join descon_detalhe dd on dd.conta = t.contabanco and dd.contad = t.contadbanco
+          join descon c on c.conta = t.contabanco
+          left join tabunidade uf on uf.codlo = c.codlocc
+          left join tipo_doc_financeiro td on td.codigo = t.tipodocfinan)";
+
+QString colunasConta(const QString& ordem)
+{
+    return QStringLiteral("uf.codaudesp as codunidadefinanceiro, %1, dd.fongrupo, dd.foncodigo, dd.vingrupo, %2 as "
+                          "tipodocumento")
+        .arg(sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c")).colunas(),
+             QString::fromUtf8(kTipoDocumento).arg(ordem));
+}
+
+const QStringList kColunasConta = {"codunidadefinanceiro",
+                                   "banco",
+                                   "agencia",
+                                   "conta",
+                                   "dvconta",
+                                   "tipoconta",
+                                   "cheqn",
+                                   "fongrupo",
+                                   "foncodigo",
+                                   "vingrupo",
+                                   "tipodocumento"};
+
+// The bank account block of records 12 and 13.
+Registro conta(const Linha& l)
+{
+    return Registro()
+        .N(l["codunidadefinanceiro"], 2)
+        .N(l["banco"], 3)
+        .N(l["agencia"], 4)
+        .N(l["conta"], 12)
+        .S(l["dvconta"], 1)
+        .N(l["tipoconta"], 2)
+        .N(l["cheqn"], 15);
+}
+
+QString fonte(const Linha& l)
+{
+    return codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]);
+}
+
+// What opens every record of both files: the classification, the commitment and the order.
+Registro classificacao(const char* tipoRegistro, const Linha& l)
+{
+    return Registro()
+        .N(QString::fromLatin1(tipoRegistro), 2)
+        .N(l["programa"], 4)
+        .N(l["codorgao"], 2)
+        .N(l["codunidade"], 2)
+        .N(l["funcao"], 2)
+        .N(l["subfuncao"], 3)
+        .N(l["projativ"], 4)
+        .N(l["elementodespesa"], 8)
+        .N(QStringLiteral("0"), 21)
+        .N(l["nempg"], 6)
+        .N(l["nroop"], 6);
+}
+
+// ---- OPS
+
+const Especie kEspecies[] = {Especie::Orcamentaria, Especie::Restos, Especie::Extra};
+
+// One row per payment line of the month of the kinds, with the classification; the inscription
+// date and the extra-budget number are the court's: the commitment's date and 999999 for a
+// commitment, the payment's date and the order's number for an extra-budget payment.
+QString linhasOPS(const TDMArqs& a, const QString& mes, bool extra)
+{
+    QStringList ramos;
+    for (const Especie especie : kEspecies) {
+        if (especie == Especie::Extra && !extra)
+            continue;
+        const bool ehExtra = especie == Especie::Extra;
+        ramos << QStringLiteral(R"(
+        select r.ordpg, r.pkemp, r.numsub, r.dtlan, r.valor, r.conta as contabanco, r.contad as contadbanco,
+               r.cheqn, r.tipodocfinan, r.ordpgseq as nroop, d.empresa, %1,
+               %2 as dtinscricao, %3 as nrextra %4
+         where %5)")
+                     .arg(colunasClassificacao(especie),
+                          ehExtra ? QStringLiteral("r.dtlan") : QStringLiteral("p.datae"),
+                          ehExtra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie),
+                          condicao(a, mes, especie));
+    }
+    return ramos.join(QStringLiteral("\n        union all"));
+}
+
+// A payment order is reported per commitment and payment date; its details are matched by the
+// same three.
+const QStringList kPagamento = QStringList{"ordpg", "pkemp", "dtlan", "nroop"} + kClassificacao;
+
+} // namespace
+
+void OPS(TDMArqs& a, const QString& mes)
+{
+    const QString responsavel =
+        sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, {mes, a.Exerc}, QStringLiteral("t.empresa"));
+    const QString entidades = a.TodasEntidades;
+    const QString mesSql = QString::number(mes.toInt());
+
+    a.SQL(somadas(QStringLiteral(R"(
+        select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, o.produ,
+               rm.cpf as cpfresp, rm.nome as nomeresp
+          from (%1) t
+          join ordpag o on o.ordpg = t.ordpg
+          join desfor f on f.codif = o.codif
+          %2)")
+                      .arg(linhasOPS(a, mes, true), responsavel),
+                  kPagamento + QStringList{"dtinscricao", "nome", "estrangeiro", "estrangeiro_doc", "codtip", "insmf",
+                                           "produ", "cpfresp", "nomeresp", "nrextra"},
+                  Sentido::Pagamento) +
+          QStringLiteral("\n         order by nempg, nroop, dtlan, ordpg, pkemp"));
+
+    // The liquidations paid, of commitments only (an extra-budget order reports none).
+    a.Abrir(a.CdsSql2,
+            somadas(QStringLiteral(R"(
+        select t.*, l.numsub as nrliquidacao, l.datae as dtliquidacao, l.vadem as vlliquidacao
+          from (%1) t
+          join dessub ds on ds.pkemp = t.pkemp and ds.numsub = t.numsub
+          join viewliq l on l.pkemp = ds.pkemp and l.numsub = ds.numliq)")
+                        .arg(linhasOPS(a, mes, false)),
+                    kPagamento + QStringList{"nrliquidacao", "dtliquidacao", "vlliquidacao"}, Sentido::Pagamento) +
+                QStringLiteral("\n         order by nrliquidacao"));
+
+    // The bank documents; what was withheld ("DESCON") left no bank account.
+    a.Abrir(a.CdsSql3, somadas(QStringLiteral(R"(
+        select t.*, %2
+          from (%1) t
+          join ordpag o on o.ordpg = t.ordpg %3
+         where t.cheqn not containing 'DESCON')")
+                                   .arg(linhasOPS(a, mes, true), colunasConta(QStringLiteral("o")),
+                                        QLatin1StringView(kJuncoesConta)),
+                               kPagamento + kColunasConta, Sentido::Pagamento) +
+                           QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, "
+                                          "foncodigo, vingrupo"));
+
+    // Each document's total in the month, whatever orders it pays, once for the whole file.
+    a.Abrir(a.CdsSql6, QStringLiteral(R"(
+        select r.cheqn, sum(r.valor) as vltotal
+          from rateio_pagamento r
+          join ordpag o on o.ordpg = r.ordpg
+          join despes p on p.pkemp = r.pkemp
+          join desdis d on d.ficha = p.ficha
+         where d.empresa in (%1) and extract(month from r.dtlan) = %2 and r.valor >= 0
+         group by r.cheqn)")
+                           .arg(entidades, mesSql));
+
+    // The amounts withheld from the payments, on the liquidations each order pays. The unit is the
+    // one the commitment had, if carried over, else its line's.
+    a.Abrir(a.CdsSql4, retencoes(QStringLiteral("s.ordpg, o.ordpgseq as nroop, rc.varec"),
+                                 QStringLiteral("coalesce(p.codlo_ant, d.codlo)")) +
+                           QStringLiteral(R"(
+          join subord s on s.pkemp = rc.pkemp and s.numsub = rc.numsub
+          join ordpag o on o.ordpg = s.ordpg
+         where rd.empresa in (%1) and extract(month from rc.dtlan) = %2 and rc.varec > 0
+         order by rc.nlanc)")
+                               .arg(entidades, mesSql));
+
+    // An order paid on several dates is reported once per date; the amounts withheld belong to
+    // the order and commitment, so they go under the first of them only.
+    QSet<QString> comRetencoes;
+    for (const Linha l : a.CdsSql) {
+        const bool extra = l["tipoop"].texto() == u"9";
+        a.GravaLinha(classificacao("10", l)
+                         .N(l["tipoop"], 1)
+                         .S(extra ? QStringLiteral("00000000") : TDMArqs::Ret(u"DSBARRA", l["dtinscricao"], 8), 8)
+                         .DSBarra(l["dtlan"])
+                         .V(l["valor"], 13)
+                         .S(l["nome"], 50)
+                         .N(TipoCredor(l["estrangeiro"], l["codtip"]), 1)
+                         .N(DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"]), 14)
+                         .S(l["produ"], 200)
+                         .N(l["cpfresp"], 11)
+                         .S(l["nomeresp"], 50)
+                         .N(l["nrextra"], 6)
+                         .N(a.Seq, 6));
+
+        if (!extra) {
+            a.CdsSql2.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
+            for (const Linha q : a.CdsSql2)
+                a.GravaLinha(classificacao("11", q)
+                                 .N(q["nrliquidacao"], 6)
+                                 .DSBarra(q["dtliquidacao"])
+                                 .V(q["vlliquidacao"], 13)
+                                 .V(q["valor"], 13)
+                                 .S({}, 322)
+                                 .N(a.Seq, 6));
+        }
+
+        a.CdsSql3.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
+        for (const Linha c : a.CdsSql3) {
+            a.CdsSql6.filtrar({"cheqn"}, {c["cheqn"]});
+            const QString total = a.CdsSql6.vazio() ? QString() : a.CdsSql6.primeira()["vltotal"].texto();
+            a.GravaLinha(classificacao("12", c)
+                             .campos(conta(c))
+                             .N(c["tipodocumento"], 2)
+                             .V(total, 13)
+                             .DSBarra(c["dtlan"])
+                             .V(c["valor"], 13)
+                             .S({}, 287)
+                             .N(a.Seq, 6));
+            a.GravaLinha(
+                classificacao("13", c).campos(conta(c)).N(fonte(c), 6).V(c["valor"], 13).S({}, 304).N(a.Seq, 6));
+        }
+
+        const QString ordemEmpenho = l["ordpg"].texto() + u'|' + l["pkemp"].texto();
+        if (extra || comRetencoes.contains(ordemEmpenho))
+            continue;
+        comRetencoes.insert(ordemEmpenho);
+        a.CdsSql4.filtrar({"ordpg", "pkemp"}, {l["ordpg"], l["pkemp"]});
+        for (const Linha r : a.CdsSql4)
+            a.GravaLinha(classificacao("14", r)
+                             .N(tipoLancamento(r["subtipo_tce"]), 2)
+                             .N(r["nlanc"], 6)
+                             .S(r["descricao"], 50)
+                             .V(r["varec"], 13)
+                             .S({}, 291)
+                             .N(a.Seq, 6));
+    }
+    a.CdsSql2.fechar();
+    a.CdsSql3.fechar();
+    a.CdsSql4.fechar();
+    a.CdsSql6.fechar();
+}
+
+namespace {
+
+// ---- AOP
+
+// One row per payment line of the month of the kind that annuls (part of) an order: the
+// annulment's order (ordpg), the annulled order (ordpg_ant, numbered nroop), the commitment the
+// annulment is reported on (pkemp) and the line's own (pkemplinha), the liquidation whose payment
+// is annulled (pkempliq, numliq) and the bank sub-account the money went back to.
+//
+// A line is booked on the annulment of a liquidation (numsuba); the order that paid the annulled
+// liquidation is the annulled one. A commitment of an advance that refers to another commitment
+// (pkempa) is reported on that one instead: the annulled order is the one that paid its first
+// liquidation, the account the one of the line's commitment's credit order.
+QString ramoAnulacao(const TDMArqs& a, const QString& mes, Especie especie)
+{
+    if (especie == Especie::Adiantamento)
+        return QStringLiteral(R"(
+        select oa.ordpg, oa.ordpg as ordpg_ant, ad.pkemp, 0 as numsuba, r.pkemp as pkemplinha, r.numsub, %1,
+               r.dtlan as dtanulacao, oa.ordpgseq as nranulacaoop, oa.ordpgseq as nroop, p.datae as dtinscricao,
+               oa.dtpag as dtemissao, ds.produ, p.codif, 999999 as nrextra, oa.bordero, oc.conta as contabanco,
+               oc.contad as contadbanco, r.cheqn, r.tipodocfinan, ds.pkemp as pkempliq, ds.numsub as numliq, r.valor
+          %2
+          join despes ad on ad.pkemp = p.pkempa
+          join dessub ds on ds.pkemp = ad.pkemp
+           and ds.numsub = (select min(l.numsub) from dessub l where l.pkemp = ad.pkemp and l.vadem > 0)
+          join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsub
+          join ordpag oa on oa.ordpg = s.ordpg
+          left join ordcre oc on oc.ordcre = p.ordcre
+         where %3)")
+            .arg(colunasClassificacao(especie), juncoes(especie), condicao(a, mes, especie));
+    const bool extra = especie == Especie::Extra;
+    return QStringLiteral(R"(
+        select r.ordpg, oa.ordpg as ordpg_ant, r.pkemp, coalesce(ds.numsuba, 0) as numsuba, r.pkemp as pkemplinha,
+               r.numsub, %1, r.dtlan as dtanulacao, r.ordpgseq as nranulacaoop, oa.ordpgseq as nroop,
+               %2 as dtinscricao, oa.dtpag as dtemissao, o.produ, o.codif, %3 as nrextra, oa.bordero,
+               r.conta as contabanco, r.contad as contadbanco, r.cheqn, r.tipodocfinan, ds.pkemp as pkempliq,
+               ds.numsuba as numliq, r.valor
+          %4
+          join ordpag o on o.ordpg = r.ordpg
+          join dessub ds on ds.pkemp = r.pkemp and ds.numsub = r.numsub
+          join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsuba
+          join ordpag oa on oa.ordpg = s.ordpg
+         where %5%6)")
+        .arg(colunasClassificacao(especie), extra ? QStringLiteral("cast(null as date)") : QStringLiteral("p.datae"),
+             extra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie),
+             condicao(a, mes, especie),
+             especie == Especie::Orcamentaria ? QStringLiteral(" and coalesce(p.tpem, '') not in ('AD', 'DA')")
+                                              : QString());
+}
+
+QString linhasAOP(const TDMArqs& a, const QString& mes)
+{
+    QStringList ramos;
+    for (const Especie especie : {Especie::Orcamentaria, Especie::Adiantamento, Especie::Restos, Especie::Extra})
+        ramos << ramoAnulacao(a, mes, especie);
+    return ramos.join(QStringLiteral("\n        union all"));
+}
+
+// An annulment is reported per annulment order, commitment and date; its details are matched by
+// the same three, on the commitment of their own lines.
+const QStringList kDetalheAnulacao =
+    QStringList{"ordpg", "pkemplinha", "numsub", "dtanulacao", "nroop"} + kClassificacao;
+
+} // namespace
+
+void AOP(TDMArqs& a, const QString& mes)
+{
+    const QString entidades = a.TodasEntidades;
+    const QString mesSql = QString::number(mes.toInt());
+    const QString linhas = linhasAOP(a, mes);
+
+    // The annulments, numbered in this order; each with the value the annulled order paid for the
+    // commitment.
+    a.SQL(QStringLiteral(R"(
+        select g.*, (select coalesce(sum(x.valor), 0) from rateio_pagamento x
+                      where x.pkemp = g.pkemp and x.ordpg = g.ordpg_ant and x.valor > 0) as vlordem
+          from (%1) g
+         order by nroop, nempg, dtanulacao, nranulacaoop, ordpg, pkemp)")
+              .arg(somadas(QStringLiteral(R"(
+        select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf
+          from (%1) t
+          join desfor f on f.codif = t.codif)")
+                               .arg(linhas),
+                           QStringList{"ordpg", "ordpg_ant", "pkemp", "numsuba", "dtanulacao", "nranulacaoop", "nroop",
+                                       "dtinscricao", "dtemissao", "produ", "nome", "estrangeiro", "estrangeiro_doc",
+                                       "codtip", "insmf", "nrextra"} +
+                               kClassificacao,
+                           Sentido::Anulacao)));
+
+    // The liquidations whose payment is annulled.
+    a.Abrir(a.CdsSql2, somadas(QStringLiteral(R"(
+        select t.*, l.numsub as nrliquidacao, l.datae as dtliquidacao
+          from (%1) t
+          join viewliq l on l.pkemp = t.pkempliq and l.numsub = t.numliq)")
+                                   .arg(linhas),
+                               kDetalheAnulacao + QStringList{"nrliquidacao", "dtliquidacao"}, Sentido::Anulacao) +
+                           QStringLiteral("\n         order by numsub, nrliquidacao"));
+
+    // The bank documents of the money given back, with the annulled order's bank list and date.
+    a.Abrir(a.CdsSql3, somadas(QStringLiteral(R"(
+        select t.*, %2
+          from (%1) t %3
+         where t.cheqn not containing 'DESCON')")
+                                   .arg(linhas, colunasConta(QStringLiteral("t")), QLatin1StringView(kJuncoesConta)),
+                               kDetalheAnulacao + kColunasConta + QStringList{"dtemissao"}, Sentido::Anulacao) +
+                           QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, "
+                                          "foncodigo, vingrupo"));
+
+    // The withheld amounts given back: negative postings on the annulment of a liquidation, with
+    // the annulled order and the posting withheld by it on the same revenue line.
+    a.Abrir(a.CdsSql4, retencoes(QStringLiteral(R"(s.ordpg, oa.ordpgseq as nroop, -rc.varec as valor,
+               (select min(r2.nlanc) from receit r2
+                 where r2.pkemp = ds.pkemp and r2.numsub = ds.numsuba and r2.ficha = rc.ficha
+                   and r2.varec > 0) as nrextra)"),
+                                 QStringLiteral("d.codlo")) +
+                           QStringLiteral(R"(
+          join dessub ds on ds.pkemp = rc.pkemp and ds.numsub = rc.numsub
+          join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsub
+          join ordpag o on o.ordpg = s.ordpg
+          left join subord sa on sa.pkemp = ds.pkemp and sa.numsub = ds.numsuba
+          left join ordpag oa on oa.ordpg = sa.ordpg
+         where rd.empresa in (%1) and extract(month from rc.dtlan) = %2 and rc.varec < 0
+         order by rc.nlanc)")
+                               .arg(entidades, mesSql));
+
+    QString anterior;
+    int nran = 0;
+    for (const Linha l : a.CdsSql) {
+        // Annulments of one order and commitment on one day are numbered from 1 in turn.
+        const QString anulada = l["nroop"].texto() + u'|' + l["nempg"].texto() + u'|' + l["dtanulacao"].texto();
+        nran = anulada == anterior ? nran + 1 : 1;
+        anterior = anulada;
+        if (l["numsuba"].inteiro() != 0)
+            a.Atualizar(QStringLiteral("update subord set ordpgtce = ? where ordpg = ? and pkemp = ?"),
+                        {nran, l["ordpg"].variante(), l["pkemp"].variante()});
+
+        const bool extra = l["tipoop"].texto() == u"9";
+        // Every record of the annulment opens with the annulled order, the date and the number.
+        auto anulacao = [&](const char* tipo, const Linha& linha, const char* data = "dtanulacao") {
+            return classificacao(tipo, linha).DSBarra(linha[QLatin1StringView(data)]).N(nran, 3);
+        };
+        a.GravaLinha(anulacao("10", l)
+                         .N(l["tipoop"], 1)
+                         .DSBarra(l["dtinscricao"])
+                         .DSBarra(l["dtemissao"])
+                         .V(l["vlordem"], 13)
+                         .V(l["valor"], 13)
+                         .S(l["nome"], 50)
+                         .N(TipoCredor(l["estrangeiro"], l["codtip"]), 1)
+                         .N(DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"]), 14)
+                         .S(l["produ"], 200)
+                         .N(l["nrextra"], 6)
+                         .N(a.Seq, 6));
+
+        a.CdsSql2.filtrar({"ordpg", "pkemplinha", "dtanulacao"}, {l["ordpg"], l["pkemp"], l["dtanulacao"]});
+        for (const Linha q : a.CdsSql2) {
+            if (q["nempg"].inteiro() != 0)
+                a.GravaLinha(anulacao("11", q)
+                                 .N(q["nrliquidacao"], 6)
+                                 .DSBarra(q["dtliquidacao"])
+                                 .V(q["valor"], 13)
+                                 .S({}, 287)
+                                 .N(a.Seq, 6));
+
+            a.CdsSql3.filtrar({"ordpg", "pkemplinha", "numsub", "dtanulacao"},
+                              {q["ordpg"], q["pkemplinha"], q["numsub"], q["dtanulacao"]});
+            for (const Linha c : a.CdsSql3) {
+                a.GravaLinha(anulacao("12", c)
+                                 .campos(conta(c))
+                                 .N(c["tipodocumento"], 2)
+                                 .V(c["valor"], 13)
+                                 .DSBarra(c["dtemissao"])
+                                 .V(c["valor"], 13)
+                                 .S({}, 239)
+                                 .N(a.Seq, 6));
+                a.GravaLinha(
+                    anulacao("13", c).campos(conta(c)).N(fonte(c), 6).V(c["valor"], 13).S({}, 256).N(a.Seq, 6));
+            }
+
+            if (extra)
+                continue;
+            a.CdsSql4.filtrar({"ordpg", "pkemp", "numsub"}, {q["ordpg"], q["pkemplinha"], q["numsub"]});
+            for (const Linha r : a.CdsSql4)
+                a.GravaLinha(anulacao("14", r, "dtlan")
+                                 .N(tipoLancamento(r["subtipo_tce"]), 2)
+                                 .V(r["valor"], 13)
+                                 .N(r["nrextra"], 6)
+                                 .S({}, 293)
+                                 .N(a.Seq, 6));
+        }
+    }
+    a.CdsSql2.fechar();
+    a.CdsSql3.fechar();
+    a.CdsSql4.fechar();
+}
