@@ -7,7 +7,10 @@ CREATE TABLE descon (
     agencia_xml   VARCHAR(10),
     conta_xml     VARCHAR(20),
     dv_conta_xml  VARCHAR(2),
-    codlocc       INTEGER                  -- budget unit of the account
+    codlocc       INTEGER,                 -- budget unit of the account
+    empresa       INTEGER,                 -- entity that owns it
+    balco         VARCHAR(20),             -- the suite's own account code
+    data_encerra  DATE                     -- closing date
 );
 
 CREATE TABLE descon_detalhe (
@@ -17,5 +20,21 @@ CREATE TABLE descon_detalhe (
     fongrupo   VARCHAR(1),
     foncodigo  VARCHAR(3),
     vingrupo   VARCHAR(2),
+    saldoinicial NUMERIC(15,2),            -- balance at the start of the exercise
     PRIMARY KEY (conta, contad)
 );
+
+-- The movements of the bank and cash accounts, per sub-account: inflows in credi, outflows in
+-- debit. The balances of the start of the exercise are movements of 1 January.
+CREATE TABLE ordcai (
+    id       INTEGER NOT NULL PRIMARY KEY,
+    conta    INTEGER NOT NULL,
+    contad   INTEGER NOT NULL,
+    dtlan    DATE,
+    credi    NUMERIC(15,2),
+    debit    NUMERIC(15,2),
+    cheqn    VARCHAR(30),                  -- document; "DESCON": an amount withheld, no money moved
+    nome     VARCHAR(200)                  -- text; "RECEITA DESC...": revenue withheld from a payment
+);
+CREATE INDEX idx_ordcai_subconta ON ordcai (conta, contad);
+CREATE INDEX idx_ordcai_dtlan ON ordcai (dtlan);

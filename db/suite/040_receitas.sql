@@ -12,7 +12,8 @@ CREATE TABLE receit (
     transfentidade INTEGER,                -- transfer from another entity that it receives
     -- An amount withheld from a payment is posted as extra-budget revenue of the liquidation paid.
     pkemp       INTEGER,
-    numsub      INTEGER
+    numsub      INTEGER,
+    nlanc_anula INTEGER                    -- for an annulment: the posting it annuls
 );
 CREATE INDEX idx_receit_ficha ON receit (ficha);
 CREATE INDEX idx_receit_dtlan ON receit (dtlan);

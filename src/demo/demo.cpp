@@ -19,7 +19,9 @@ void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
 void demoLiquidacoes(Demo& d);
 void demoLancamentos(Demo& d);
+void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
+void demoContasBancarias(Demo& d);
 
 namespace {
 
@@ -29,13 +31,9 @@ struct ParteDemo {
 };
 
 const ParteDemo partes[] = {
-    {"cadastros", demoCadastros},
-    {"identificacao", demoIdentificacao},
-    {"receitas", demoReceitas},
-    {"empenhos", demoEmpenhos},
-    {"liquidacoes", demoLiquidacoes},
-    {"lancamentos", demoLancamentos},
-    {"pagamentos", demoPagamentos},
+    {"cadastros", demoCadastros}, {"identificacao", demoIdentificacao}, {"receitas", demoReceitas},
+    {"empenhos", demoEmpenhos},   {"liquidacoes", demoLiquidacoes},     {"lancamentos", demoLancamentos},
+    {"extra", demoExtra},         {"pagamentos", demoPagamentos},       {"contas_bancarias", demoContasBancarias},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.
@@ -94,7 +92,8 @@ void Demo::inserir(const QString& tabela, const QStringList& colunas, const QLis
     QStringList marcas;
     for (int i = 0; i < colunas.size(); ++i)
         marcas << QStringLiteral("?");
-    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(u','), marcas.join(u','));
+    const QString sql =
+        QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(u','), marcas.join(u','));
     GuardaTransacao t(db);
     QSqlQuery q(db);
     if (!q.prepare(sql))
@@ -140,7 +139,8 @@ void gerarDemo(const OpcoesDemo& opcoes)
         if (!QFile::exists(arquivo))
             continue;
         if (!opcoes.substituir)
-            throw ErroTrelm(QStringLiteral("A base de dados \"%1\" já existe. Use --substituir para refazê-la.").arg(arquivo));
+            throw ErroTrelm(
+                QStringLiteral("A base de dados \"%1\" já existe. Use --substituir para refazê-la.").arg(arquivo));
         if (!QFile::remove(arquivo))
             throw ErroArquivo(QStringLiteral("Não foi possível apagar \"%1\".").arg(arquivo));
     }

@@ -79,4 +79,6 @@ constexpr int Folha = 8; // the payroll
 constexpr int Banco = 9;
 constexpr int Inss = 10;
 constexpr int ReceitaFederal = 11;
+constexpr int CamaraMunicipal = 12; // the council, paid the city hall's transfers
+constexpr int FundoFundeb = 13;
 } // namespace DemoCredores

@@ -83,13 +83,17 @@ public:
     }
 
     // What is withheld from a payment: a line without bank account and the item's revenue, booked
-    // on the treasury's account of the finance unit, the unit of the items' revenue lines.
-    void reter(const Ordem& o, int pkemp, int nempg, int numsub, const QDate& data, qint64 centavos, int ficha)
+    // on the treasury's account of the finance unit, the unit of the items' revenue lines. Given
+    // back, it names the posting it annuls.
+    int reter(const Ordem& o, int pkemp, int nempg, int numsub, const QDate& data, qint64 centavos, int ficha,
+              int anula = 0)
     {
         const ContaBancaria conta{3, 1};
         linha(o, pkemp, nempg, numsub, data, centavos, nullptr, QStringLiteral("DESCON"), 0);
-        m_receitas.append(QVariantList{m_d.proximoId(QStringLiteral("receit")), ficha, data, valor(centavos),
-                                       conta.conta, conta.contad, pkemp, numsub});
+        const int nlanc = m_d.proximoId(QStringLiteral("receit"));
+        m_receitas.append(QVariantList{nlanc, ficha, data, valor(centavos), conta.conta, conta.contad, pkemp, numsub,
+                                       anula ? QVariant(anula) : QVariant()});
+        return nlanc;
     }
 
     QString documento(int tipo)
@@ -112,7 +116,8 @@ public:
                      "contad", "cheqn", "tipodocfinan"},
                     m_linhas);
         m_d.inserir(QStringLiteral("receit"),
-                    {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "pkemp", "numsub"}, m_receitas);
+                    {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "pkemp", "numsub", "nlanc_anula"},
+                    m_receitas);
     }
 
 private:
@@ -177,6 +182,8 @@ void demoPagamentos(Demo& d)
         if (!l["numsuba"].isNull())
             comAnulacao.insert(l["pkemp"].inteiro());
     QHash<QString, Pago> pagos;
+    // The INSS withheld from each liquidation's payment, by its posting.
+    QHash<QString, int> inssRetido;
     auto chave = [](qint64 pkemp, qint64 numsub) { return QStringLiteral("%1/%2").arg(pkemp).arg(numsub); };
     // The withholdings of each month, paid over in the next.
     QHash<int, QHash<int, qint64>> retidoNoMes;
@@ -229,7 +236,9 @@ void demoPagamentos(Demo& d)
                 if (r.extra == 2 && elemento != u"51")
                     continue;
                 const qint64 retido = centavos * r.porMil / 1000;
-                pagamentos.reter(o, pkemp, nempg, numsub, data, retido, receitaDoItem.value(r.extra));
+                const int nlanc = pagamentos.reter(o, pkemp, nempg, numsub, data, retido, receitaDoItem.value(r.extra));
+                if (r.extra == 1)
+                    inssRetido.insert(chave(pkemp, numsub), nlanc);
                 retidoNoMes[data.month()][r.extra] += retido;
                 liquido -= retido;
             }
@@ -317,7 +326,8 @@ void demoPagamentos(Demo& d)
             qint64 devolvido = anulado;
             if (a.comInss) {
                 const qint64 inss = anulado * retencoes[0].porMil / 1000;
-                pagamentos.reter(o, anuladoTresVezes, nempg, a.numsub, data, -inss, receitaDoItem.value(1));
+                pagamentos.reter(o, anuladoTresVezes, nempg, a.numsub, data, -inss, receitaDoItem.value(1),
+                                 inssRetido.value(chave(anuladoTresVezes, 1)));
                 devolvido -= inss;
             }
             pagamentos.linha(o, anuladoTresVezes, nempg, a.numsub, data, -devolvido, &pago.conta,

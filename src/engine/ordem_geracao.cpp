@@ -1,6 +1,8 @@
 #include "ordem_geracao.h"
 
+#include "contas_bancarias.h"
 #include "empenhos.h"
+#include "extra_orcamentarias.h"
 #include "folha.h"
 #include "identificacao.h"
 #include "lancamentos.h"
@@ -41,13 +43,13 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 11, "EOC", 69, nullptr},
     {"MENSAL", 12, "LQD", 349, LQD},
     {"MENSAL", 13, "ALQ", 234, ALQ},
-    {"MENSAL", 14, "EXT", 82, nullptr},
-    {"MENSAL", 15, "AEX", 70, nullptr},
+    {"MENSAL", 14, "EXT", 82, EXT},
+    {"MENSAL", 15, "AEX", 70, AEX},
     {"MENSAL", 16, "OPS", 420, OPS},
     {"MENSAL", 17, "AOP", 383, AOP},
     {"MENSAL", 18, "CON", 931, nullptr},
     {"MENSAL", 19, "RSP", 149, nullptr},
-    {"MENSAL", 20, "CTB", 88, nullptr},
+    {"MENSAL", 20, "CTB", 88, CTB},
     {"MENSAL", 21, "TRB", 69, nullptr},
     {"MENSAL", 22, "CVC", 254, nullptr},
     {"MENSAL", 23, "ECL", 68, nullptr},

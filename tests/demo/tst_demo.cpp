@@ -224,6 +224,56 @@ private Q_SLOTS:
         QCOMPARE(doOps, (QStringList{"R.0001", "R.0001"}));
     }
 
+    // The city hall's month reports its accounts with their balances and its extra-budget
+    // movements and annulments of every kind; the council's account left in red and the health
+    // fund's item without unit show in the log.
+    void contasEExtraDoMes()
+    {
+        QTemporaryDir a;
+        gerarDemo({a.path(), 2017, 1, false});
+        const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
+        QCOMPARE(prefeitura.erros, 0);
+        const struct {
+            const char* nome;
+            int largura;
+            QSet<QString> tipos;
+        } arquivos[] = {
+            {"CTB0317.txt", 96, {"10", "11", "90", "91", "99"}},
+            {"EXT0317.txt", 90, {"10", "11", "12", "99"}},
+            {"AEX0317.txt", 78, {"10", "11", "12", "99"}},
+        };
+        for (const auto& arquivo : arquivos) {
+            QSet<QString> tipos;
+            for (const QString& l : prefeitura.arquivos.value(QLatin1StringView(arquivo.nome))) {
+                QCOMPARE(l.size(), arquivo.largura);
+                tipos.insert(l.left(2));
+            }
+            QCOMPARE(tipos, arquivo.tipos);
+        }
+        // Received and paid, withholdings and transfers to entities of two kinds.
+        QSet<QString> classificacoes;
+        for (const QString& l : prefeitura.arquivos.value(QStringLiteral("EXT0317.txt")))
+            if (l.startsWith(u"10"))
+                classificacoes.insert(l.mid(6, 1) + u'/' + l.mid(7, 2) + u'/' + l.mid(9, 6));
+        QVERIFY(classificacoes.contains(QStringLiteral("0/01/002001")));
+        QVERIFY(classificacoes.contains(QStringLiteral("1/01/002001")));
+        QVERIFY(classificacoes.contains(QStringLiteral("1/04/001001")));
+        QVERIFY(classificacoes.contains(QStringLiteral("0/04/001001")));
+        QVERIFY(classificacoes.contains(QStringLiteral("1/04/002000")));
+
+        auto doArquivo = [](const Mes& m, const char* arquivo) {
+            QStringList codigos;
+            for (const EntradaLog& e : m.log)
+                if (e.arquivo == QLatin1StringView(arquivo))
+                    codigos << e.erro;
+            return codigos;
+        };
+        QCOMPARE(doArquivo(gerarMes(a.path(), 2, QStringLiteral("03")), "CTB0317.txt"),
+                 (QStringList{"M.CTB.0006", "M.CTB.0009"}));
+        QCOMPARE(doArquivo(gerarMes(a.path(), 3, QStringLiteral("03")), "EXT0317.txt"),
+                 QStringList{QStringLiteral("M.EXT.0001")});
+    }
+
     void recusaSubstituirSemPedido()
     {
         QTemporaryDir a;

@@ -32,7 +32,7 @@ QString ChaveContaTCE::colunas(const QString& sufixo) const
         .arg(banco, agencia, conta, dvconta, tipoconta, sufixo);
 }
 
-ChaveContaTCE sqlChaveContaTCE(const QString& detalhe, const QString& conta)
+ChaveContaTCE sqlChaveContaTCE(const QString& detalhe, const QString& conta, DadosAusentes ausentes)
 {
     const QString balco = detalhe + QStringLiteral(".balco_tce");
     QStringList vinculadas;
@@ -43,16 +43,23 @@ ChaveContaTCE sqlChaveContaTCE(const QString& detalhe, const QString& conta)
     const QString vinculada = QStringLiteral("%1 in (%2)").arg(balco, vinculadas.join(QStringLiteral(", ")));
     const QString aplicacao = QStringLiteral("(%1 starting with '114' or %1 starting with '111115003')").arg(balco);
     auto valor = [&](const QString& deCaixa, const QString& deVinculada, const QString& deAplicacao,
-                     const QString& daConta) {
-        return QStringLiteral("(case when %1 then %2 when %3 then %4 when %5 then %6 else %7.%8 end)")
-            .arg(caixa, deCaixa, vinculada, deVinculada, aplicacao, deAplicacao, conta, daConta);
+                     const QString& propria) {
+        return QStringLiteral("(case when %1 then %2 when %3 then %4 when %5 then %6 else %7 end)")
+            .arg(caixa, deCaixa, vinculada, deVinculada, aplicacao, deAplicacao, propria);
+    };
+    auto daConta = [&](const char* coluna, const char* padrao) {
+        const QString c = conta + u'.' + QLatin1StringView(coluna);
+        if (ausentes == DadosAusentes::Nulos)
+            return c;
+        return QStringLiteral("coalesce(nullif(%1, ''), '%2')").arg(c, QLatin1StringView(padrao));
     };
     return ChaveContaTCE{
-        valor(QStringLiteral("'999'"), QStringLiteral("'888'"), QStringLiteral("'777'"), QStringLiteral("banco")),
+        valor(QStringLiteral("'999'"), QStringLiteral("'888'"), QStringLiteral("'777'"),
+              conta + QStringLiteral(".banco")),
         valor(QStringLiteral("'9999'"), QStringLiteral("'8888'"), QStringLiteral("'7777'"),
-              QStringLiteral("agencia_xml")),
-        valor(QStringLiteral("'999999999999'"), balco, balco, QStringLiteral("conta_xml")),
-        valor(QStringLiteral("'9'"), QStringLiteral("'8'"), QStringLiteral("'7'"), QStringLiteral("dv_conta_xml")),
+              daConta("agencia_xml", "0")),
+        valor(QStringLiteral("'999999999999'"), balco, balco, daConta("conta_xml", "0")),
+        valor(QStringLiteral("'9'"), QStringLiteral("'8'"), QStringLiteral("'7'"), daConta("dv_conta_xml", "-1")),
         sqlTipoContaTCE(balco),
     };
 }

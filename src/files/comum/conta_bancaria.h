@@ -33,8 +33,14 @@ struct ChaveContaTCE {
 //   anything else (a missing balco_tce too)                  the account's banco, agencia_xml,
 //                                                            conta_xml and dv_conta_xml
 // tipoconta follows sqlTipoContaTCE.
+//
+// What the last rule gives when the account lacks a detail (null or empty): the missing value,
+// or, as the bank-account file groups and matches accounts, "0" for the agency and the account
+// number and "-1" for the check digit.
+enum class DadosAusentes { Nulos, Padroes };
 ChaveContaTCE sqlChaveContaTCE(const QString& detalhe = QStringLiteral("dd"),
-                               const QString& conta = QStringLiteral("c"));
+                               const QString& conta = QStringLiteral("c"),
+                               DadosAusentes ausentes = DadosAusentes::Nulos);
 
 // The court's two-digit account type of the court account code `balcoTce` (an SQL expression):
 // the code of the first listed prefix the account code begins with, so the longer prefixes

@@ -100,6 +100,44 @@ private Q_SLOTS:
         QCOMPARE(c.nomeColuna(3).toLower(), QStringLiteral("dvcontaorigem"));
     }
 
+    // An account without its own details: the key keeps them missing, or gives the bank-account
+    // file's defaults; the fixed banks of cash and investments are not touched.
+    void dadosAusentes_data()
+    {
+        QTest::addColumn<QString>("agencia");
+        QTest::addColumn<QString>("balcoTce");
+        QTest::addColumn<int>("ausentes");
+        QTest::addColumn<QStringList>("esperada");
+        const int nulos = int(DadosAusentes::Nulos);
+        const int padroes = int(DadosAusentes::Padroes);
+        QTest::newRow("nulos") << QString() << "111110201" << nulos << QStringList{"237", "", "", "", "01"};
+        QTest::newRow("padrões") << QString() << "111110201" << padroes << QStringList{"237", "0", "0", "-1", "01"};
+        QTest::newRow("vazios, padrões") << ""
+                                         << "111110201" << padroes << QStringList{"237", "0", "0", "-1", "01"};
+        QTest::newRow("caixa") << QString() << "111110101" << padroes
+                               << QStringList{"999", "9999", "999999999999", "9", "03"};
+    }
+    void dadosAusentes()
+    {
+        QFETCH(QString, agencia);
+        QFETCH(QString, balcoTce);
+        QFETCH(int, ausentes);
+        QFETCH(QStringList, esperada);
+        const QString vazio = agencia.isNull() ? QStringLiteral("null") : QStringLiteral("''");
+        m_base->sql(QStringLiteral("delete from descon where conta = 2; delete from descon_detalhe where conta = 2;"
+                                   "insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml) "
+                                   "values (2, '237', %1, %1, %1);"
+                                   "insert into descon_detalhe (conta, contad, balco_tce) values (2, 1, '%2');")
+                        .arg(vazio, balcoTce));
+        ConjuntoDados c;
+        c.abrir(
+            m_base->db(),
+            QStringLiteral("select %1 from descon_detalhe dd join descon c on c.conta = dd.conta where dd.conta = 2")
+                .arg(sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c"), DadosAusentes(ausentes)).colunas()));
+        const Linha l = c.primeira();
+        QCOMPARE((QStringList{l["banco"], l["agencia"], l["conta"], l["dvconta"], l["tipoconta"]}), esperada);
+    }
+
     void tipoContaDeOutraExpressao()
     {
         ConjuntoDados c;

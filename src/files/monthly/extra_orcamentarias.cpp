@@ -1,0 +1,255 @@
+#include "extra_orcamentarias.h"
+
+#include "conta_bancaria.h"
+#include "fonte_recurso.h"
+#include "funcoes.h"
+#include "tdmarqs.h"
+
+#include <QStringList>
+
+namespace {
+
+// A movement is a revenue posting (rc, on its revenue line rd) or a payment line (r, of the
+// commitment p on its expenditure line d).
+enum class Origem { Receita, Pagamento };
+
+// The movement's extra-budget item x (found by its line, within the line's entity), the line's
+// entity e and the item's unit u, and the bank sub-account dd that carried it, with its account c
+// and that account's unit uf.
+QString juncoes(Origem origem)
+{
+    const bool receita = origem == Origem::Receita;
+    return QStringLiteral(R"(
+          from %1
+          join extra x on x.extra = %2.ficha_extra and x.empresa = %2.empresa
+          join tabempresa e on e.empresa = %2.empresa
+          left join tabunidade u on u.codlo = x.codlo_ex
+          join descon_detalhe dd on dd.conta = %3.conta and dd.contad = %3.contad
+          join descon c on c.conta = %3.conta
+          left join tabunidade uf on uf.codlo = c.codlocc)")
+        .arg(receita ? QStringLiteral("receit rc\n          join recdis rd on rd.ficha = rc.ficha")
+                     : QStringLiteral("rateio_pagamento r\n          join despes p on p.pkemp = r.pkemp\n"
+                                      "          join desdis d on d.ficha = p.ficha"),
+             receita ? QStringLiteral("rd") : QStringLiteral("d"),
+             receita ? QStringLiteral("rc") : QStringLiteral("r"));
+}
+
+// A transfer between entities, named by the revenue posting or by the commitment it pays, with
+// its destination entity ed and its origin eo.
+QString juncoesTransferencia(Origem origem)
+{
+    return QStringLiteral(R"(
+          join transfentidade t on t.transfentidade = %1.transfentidade
+          join tabempresa ed on ed.empresa = t.entidadedestino
+          join tabempresa eo on eo.empresa = t.entidadeorigem)")
+        .arg(origem == Origem::Receita ? QStringLiteral("rc") : QStringLiteral("p"));
+}
+
+// The movements of the month of the run's entities' items.
+QString doMes(const TDMArqs& a, const QString& mes, Origem origem)
+{
+    return QStringLiteral("x.empresa in (%1) and extract(month from %2.dtlan) = %3")
+        .arg(a.TodasEntidades, origem == Origem::Receita ? QStringLiteral("rc") : QStringLiteral("r"),
+             QString::number(mes.toInt()));
+}
+
+// The account of the movement's line: "3237" transfers between entities, "3211" commitments
+// carried over from earlier years, which the payment-order files report.
+QString balco(Origem origem)
+{
+    return origem == Origem::Receita ? QStringLiteral("coalesce(rd.balco, '')")
+                                     : QStringLiteral("coalesce(d.balco, '')");
+}
+
+// The court's classification: the item's own; a transfer between entities is of type "04", its
+// sub-type and unfolding by the kind of the destination entity. Another kind of destination is
+// known by "9" and the destination's code; as the accounting-entry file reports the same transfer,
+// the code's last two digits, so that a code of 100 or more still fits the field.
+const char* const kClassificacaoItem =
+    "x.tipo_tce as tipolancamento, x.subtipo_tce as subtipo, x.seq_tce as desdobrasubtipo";
+const char* const kClassificacaoTransferencia = R"('04' as tipolancamento,
+               case ed.tipo when 2 then '001' when 4 then '002' when 12 then '003'
+                    else '9' || right('00' || t.entidadedestino, 2) end as subtipo,
+               case ed.tipo when 2 then '001' when 12 then '002' else '000' end as desdobrasubtipo)";
+
+// The columns of every movement selection, in this order, then the value ("valor").
+const QStringList kColunas = {"codorgao", "codunidade",      "desconto", "categoria", "tipolancamento",
+                              "subtipo",  "desdobrasubtipo", "nrextra",  "descricao", "codunidadefinanceiro",
+                              "banco",    "agencia",         "conta",    "dvconta",   "tipoconta",
+                              "fongrupo", "foncodigo",       "vingrupo"};
+
+struct Ramo {
+    Origem origem;
+    QString desconto;  // 'S': a withholding tied to a commitment, reported without its account
+    QString categoria; // 0 received, 1 paid
+    QString classificacao;
+    QString numero;
+    QString valor;
+    QString condicao;
+    bool transferencia = false;
+    QString aMais = {}; // further columns, after the value
+};
+
+QString selecao(const TDMArqs& a, const QString& mes, const Ramo& r)
+{
+    return QStringLiteral(R"(
+        select e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as desconto, %2 as categoria, %3,
+               %4 as nrextra, x.descricao, uf.codaudesp as codunidadefinanceiro, %5, dd.fongrupo, dd.foncodigo,
+               dd.vingrupo, %6 as valor%7 %8%9
+         where %10 and %11)")
+        .arg(r.desconto, r.categoria, r.classificacao, r.numero,
+             sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c")).colunas(), r.valor, r.aMais, juncoes(r.origem),
+             r.transferencia ? juncoesTransferencia(r.origem) : QString(), doMes(a, mes, r.origem), r.condicao);
+}
+
+QString uniao(const QStringList& ramos, const QString& ordem)
+{
+    return QStringLiteral("select * from (") + ramos.join(QStringLiteral("\n        union all")) +
+           QStringLiteral("\n        ) order by ") + ordem;
+}
+
+// The classification and number every record of a movement opens with.
+Registro movimento(const char* tipoRegistro, const Linha& l)
+{
+    return Registro()
+        .N(QString::fromLatin1(tipoRegistro), 2)
+        .N(l["codorgao"], 2)
+        .N(l["codunidade"], 2)
+        .N(l["categoria"], 1)
+        .N(l["tipolancamento"], 2)
+        .N(l["subtipo"], 3)
+        .N(l["desdobrasubtipo"], 3)
+        .N(l["nrextra"], 6);
+}
+
+Registro conta(const Linha& l)
+{
+    return Registro()
+        .N(l["codunidadefinanceiro"], 2)
+        .N(l["banco"], 3)
+        .N(l["agencia"], 4)
+        .N(l["conta"], 12)
+        .S(l["dvconta"], 1)
+        .N(l["tipoconta"], 2);
+}
+
+QString fonte(const Linha& l)
+{
+    return codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]);
+}
+
+void log(TDMArqs& a, const char* codigo, const QString& descricao, const QString& problema, const QString& solucao)
+{
+    a.Log(QString::fromLatin1(codigo), descricao, QStringLiteral("E"), a.Arq, problema, solucao, a.Seq);
+}
+
+const QString kDeReceita = QStringLiteral("case when rc.pkemp is not null then 'S' else 'N' end");
+
+} // namespace
+
+void EXT(TDMArqs& a, const QString& mes)
+{
+    // Items the court must know the unit of; their movements are written all the same.
+    ConjuntoDados semUnidade;
+    a.Abrir(semUnidade, QStringLiteral(R"(
+        select x.extra from extra x
+         where x.empresa in (%1) and x.codlo_ex is null and coalesce(x.balco, '') not starting with '3211'
+         order by x.extra)")
+                            .arg(a.TodasEntidades));
+    for (const Linha x : semUnidade)
+        log(a, "M.EXT.0001", QStringLiteral("Campo Código da Unidade Inválido"),
+            QStringLiteral("Campo \"Código da Unidade\" não pode ser vazio"),
+            QStringLiteral("Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
+                           "para a Ficha Extra ") +
+                x["extra"].texto());
+
+    const QString receita = balco(Origem::Receita);
+    const QString pagamento = balco(Origem::Pagamento);
+    const QString item = QString::fromLatin1(kClassificacaoItem);
+    const QString transferencia = QString::fromLatin1(kClassificacaoTransferencia);
+    const QString listaColunas = kColunas.join(QStringLiteral(", "));
+    // A revenue posting needs a bank account of its own; a payment is summed per order and
+    // account.
+    a.SQL(uniao(
+        {
+            selecao(a, mes,
+                    {Origem::Receita, kDeReceita, QStringLiteral("0"), item, QStringLiteral("rc.nlanc"),
+                     QStringLiteral("rc.varec"),
+                     QStringLiteral("rd.extra = 'S' and %1 not starting with '3237' and rc.varec > 0").arg(receita)}),
+            QStringLiteral("\n        select %1, sum(valor) as valor from (%2\n        ) group by %1")
+                .arg(listaColunas,
+                     selecao(a, mes,
+                             {Origem::Pagamento, QStringLiteral("'N'"), QStringLiteral("1"), item,
+                              QStringLiteral("r.ordpgseq"), QStringLiteral("r.valor"),
+                              QStringLiteral("d.extra = 'S' and %1 not starting with '3237' and %1 not starting "
+                                             "with '3211' and r.valor > 0")
+                                  .arg(pagamento)})),
+            selecao(a, mes,
+                    {Origem::Receita, QStringLiteral("'N'"), QStringLiteral("case when rc.varec > 0 then 0 else 1 end"),
+                     transferencia, QStringLiteral("rc.nlanc"), QStringLiteral("abs(rc.varec)"),
+                     receita + QStringLiteral(" starting with '3237'"), true}),
+            selecao(a, mes,
+                    {Origem::Pagamento, QStringLiteral("'N'"),
+                     QStringLiteral("case when r.valor > 0 then 1 else 0 end"), transferencia,
+                     QStringLiteral("r.ordpgseq"), QStringLiteral("abs(r.valor)"),
+                     pagamento + QStringLiteral(" starting with '3237'"), true}),
+        },
+        QStringLiteral("codunidade, desdobrasubtipo, categoria, tipolancamento, subtipo, nrextra, banco, agencia, "
+                       "conta, fongrupo, foncodigo, vingrupo")));
+
+    const QString configuracao =
+        QStringLiteral("Entre no Módulo Gerador TXT > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    for (const Linha l : a.CdsSql) {
+        if (Empty(l["tipolancamento"].texto()))
+            log(a, "M.EXT.0002", QStringLiteral("Campo Tipo de Lançamento Inválido"),
+                QStringLiteral("Campo \"Tipo de Lançamento\" não pode ser vazio"), configuracao);
+        if (Empty(l["subtipo"].texto()))
+            log(a, "M.EXT.0003", QStringLiteral("Campo SubTipo Inválido"),
+                QStringLiteral("Campo \"SubTipo\" não pode ser vazio"), configuracao);
+        if (Empty(l["desdobrasubtipo"].texto()))
+            log(a, "M.EXT.0004", QStringLiteral("Campo Desdobro do SubTipo Inválido"),
+                QStringLiteral("Campo \"Desdobro do SubTipo\" não pode ser vazio"), configuracao);
+        a.GravaLinha(movimento("10", l).S(l["descricao"], 50).V(l["valor"], 13).N(a.Seq, 6));
+        if (l["desconto"].texto() == u"S")
+            continue;
+        a.GravaLinha(movimento("11", l).campos(conta(l)).V(l["valor"], 13).S({}, 26).N(a.Seq, 6));
+        a.GravaLinha(movimento("12", l).campos(conta(l)).N(fonte(l), 6).V(l["valor"], 13).S({}, 20).N(a.Seq, 6));
+    }
+}
+
+void AEX(TDMArqs& a, const QString& mes)
+{
+    // An annulment is known by the movement it annuls: the posting it names, else its own; for a
+    // payment, the order that paid the liquidation its own liquidation annuls, else its own.
+    const QString ordemAnulada = QStringLiteral(R"(coalesce((select min(o.ordpgseq) from dessub ds
+                     join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsuba
+                     join ordpag o on o.ordpg = s.ordpg
+                    where ds.pkemp = r.pkemp and ds.numsub = r.numsub), r.ordpgseq))");
+    a.SQL(uniao(
+        {
+            selecao(a, mes,
+                    {Origem::Receita, kDeReceita, QStringLiteral("0"), QString::fromLatin1(kClassificacaoItem),
+                     QStringLiteral("coalesce(rc.nlanc_anula, rc.nlanc)"), QStringLiteral("-rc.varec"),
+                     QStringLiteral("rd.extra = 'S' and %1 not starting with '3237' and rc.varec < 0")
+                         .arg(balco(Origem::Receita)),
+                     false, QStringLiteral(", rc.dtlan as dtanula")}),
+            selecao(a, mes,
+                    {Origem::Pagamento, QStringLiteral("'N'"), QStringLiteral("1"),
+                     QString::fromLatin1(kClassificacaoItem), ordemAnulada, QStringLiteral("-r.valor"),
+                     QStringLiteral("d.extra = 'S' and %1 not starting with '3237' and %1 not starting with '3211' "
+                                    "and r.valor < 0")
+                         .arg(balco(Origem::Pagamento)),
+                     false, QStringLiteral(", r.dtlan as dtanula")}),
+        },
+        QStringLiteral("codunidade, categoria, nrextra, dtanula, banco, agencia, conta, fongrupo, foncodigo, "
+                       "vingrupo")));
+
+    for (const Linha l : a.CdsSql) {
+        auto anulacao = [&](const char* tipo) { return movimento(tipo, l).DSBarra(l["dtanula"]); };
+        a.GravaLinha(anulacao("10").V(l["valor"], 13).S({}, 30).N(a.Seq, 6));
+        if (l["desconto"].texto() == u"S")
+            continue;
+        a.GravaLinha(anulacao("11").campos(conta(l)).V(l["valor"], 13).S({}, 6).N(a.Seq, 6));
+        a.GravaLinha(anulacao("12").campos(conta(l)).N(fonte(l), 6).V(l["valor"], 13).N(a.Seq, 6));
+    }
+}
