@@ -45,6 +45,10 @@ public:
     const int escala;
     Aleatorio rng{20170101};
 
+    // How many times a month the city hall and the other entities make their rounds of purchases:
+    // at scale 1 a small town, a few thousand commitments a year.
+    int rodadasDeCompras() const { return 10 * escala; }
+
     // Inserts rows through one prepared statement, all in one transaction.
     void inserir(const QString& tabela, const QStringList& colunas, const QList<QVariantList>& linhas);
     // Runs one statement that changes rows of an earlier part, in a transaction of its own.

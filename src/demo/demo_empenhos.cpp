@@ -204,7 +204,7 @@ void demoEmpenhos(Demo& d)
     QList<QVariantList> anulacoes;
     int processo = 0;
     for (int mes = 1; mes <= 12; ++mes) {
-        for (int vez = 0; vez < d.escala; ++vez) {
+        for (int vez = 0; vez < d.rodadasDeCompras(); ++vez) {
             for (const Modelo& m : modelos) {
                 auto e = empenhos.empenho(Prefeitura, m.elemento, d.data(mes, 3 + d.rng.entre(0, 20)),
                                           d.rng.entre(50'000, 3'000'000), m.credor, m.tpem, QString::fromUtf8(m.licit),
