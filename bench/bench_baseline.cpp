@@ -41,6 +41,8 @@ int main(int argc, char** argv)
         if (!bases.contains(base))
             bases.insert(base,
                          abrirConexaoFirebird(QStringLiteral("baseline-%1").arg(bases.size()), base, lerCredenciais()));
+        QElapsedTimer relogio;
+        relogio.start();
         QSqlQuery q(bases.value(base));
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -52,8 +54,6 @@ int main(int argc, char** argv)
             return 1;
         }
         ++executados;
-        QElapsedTimer relogio;
-        relogio.start();
         const int colunas = q.record().count();
         qint64 bytes = 0;
         while (q.next()) {

@@ -380,11 +380,14 @@ void LNC(TDMArqs& a, const QString& mes)
     const QString tipoUnidade = sqlTipoEntidadeTCE(QStringLiteral("e"));
 
     // One header per control number. Its history is the text of the entry's first row, in
-    // whatever month that row falls.
+    // whatever month that row falls. ("x.id + 0": ordering by the key itself would have the
+    // engine walk the whole journal in key order for every header, instead of sorting the
+    // entry's few rows found by (ug, seq_sagres).)
     a.SQL(QStringLiteral(R"(
         select h.tipounidade, h.numcontrole, h.mesreferencia, h.dataregistro, h.tipolancamento, h.datatransacao,
                (select first 1 x.discri from condia_tce x
-                 where x.ug = h.ug and x.seq_sagres = h.numcontrole order by x.id) as historico
+                 where x.ug = h.ug and x.seq_sagres = h.numcontrole
+                 order by x.id + 0) as historico
           from (select distinct c.ug, %1 as tipounidade, c.seq_sagres as numcontrole,
                        extract(month from c.datae) as mesreferencia, c.datae as dataregistro,
                        (case when c.ie in (0, 1) then 1 when c.ie > 1 and c.ie < 30 then 2 when c.ie >= 30 then 3 end)
