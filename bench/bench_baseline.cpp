@@ -1,6 +1,7 @@
 // The floor of a generation run: executes the statements a run recorded (TRELM_REGISTRO_SQL) on
 // the same database and fetches every value of every row, formatting and writing nothing. Prints
-// the rows fetched and the bytes of the largest result, the size of what a run must hold at once.
+// the rows fetched and the bytes fetched for the file that needed the most, the size of what a
+// run must hold at once.
 #include "conexao.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,9 @@ int main(int argc, char** argv)
     }
     // Each statement on the database it ran on: the exercise's and the shared reference one.
     QHash<QString, QSqlDatabase> bases;
-    qint64 linhas = 0, maiorResultado = 0, executados = 0;
+    qint64 linhas = 0, executados = 0;
+    // The bytes fetched for each file the run wrote: what it must hold to write the largest one.
+    QHash<QString, qint64> bytesPorArquivo;
     for (const QByteArray& bruta : comandos.readAll().split('\n')) {
         if (bruta.trimmed().isEmpty())
             continue;
@@ -67,11 +70,19 @@ int main(int argc, char** argv)
                 bytes += v.typeId() == QMetaType::QString ? v.toString().size() * 2 : 8;
             }
         }
-        maiorResultado = std::max(maiorResultado, bytes);
+        bytesPorArquivo[o.value(QStringLiteral("contexto")).toString()] += bytes;
         // TRELM_BASELINE_DETALHE lists each statement's time, the way to find the slow ones.
         if (qEnvironmentVariableIsSet("TRELM_BASELINE_DETALHE"))
             std::fprintf(stderr, "%6lld ms %s\n", relogio.elapsed(), qPrintable(sql.simplified().left(150)));
     }
-    std::printf("comandos %lld linhas %lld maior_resultado_bytes %lld\n", executados, linhas, maiorResultado);
+    QString maiorArquivo;
+    qint64 maiorResultado = 0;
+    for (auto i = bytesPorArquivo.cbegin(); i != bytesPorArquivo.cend(); ++i)
+        if (i.value() > maiorResultado) {
+            maiorResultado = i.value();
+            maiorArquivo = i.key();
+        }
+    std::printf("comandos %lld linhas %lld maior_arquivo_bytes %lld %s\n", executados, linhas, maiorResultado,
+                qPrintable(maiorArquivo));
     return 0;
 }

@@ -23,6 +23,15 @@
     throw ErroBanco(texto, erro.nativeErrorCode(), comando, tipo);
 }
 
+namespace {
+QString g_contexto;
+}
+
+void contextoDoRegistro(const QString& contexto)
+{
+    g_contexto = contexto;
+}
+
 void registrarComando(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros)
 {
     static const QString destino = qEnvironmentVariable("TRELM_REGISTRO_SQL");
@@ -31,7 +40,8 @@ void registrarComando(const QSqlDatabase& db, const QString& sql, const QVariant
     QFile f(destino);
     if (!f.open(QIODevice::Append))
         return;
-    QJsonObject o{{QStringLiteral("base"), db.databaseName()},
+    QJsonObject o{{QStringLiteral("contexto"), g_contexto},
+                  {QStringLiteral("base"), db.databaseName()},
                   {QStringLiteral("sql"), sql},
                   {QStringLiteral("parametros"), QJsonArray::fromVariantList(parametros)}};
     f.write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');

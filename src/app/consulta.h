@@ -32,3 +32,5 @@ private:
 // Statement log, on request (TRELM_REGISTRO_SQL names a file): the benchmark replays exactly the
 // statements a run executed.
 void registrarComando(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros);
+// What the statements logged from now on are for (the file a run is writing).
+void contextoDoRegistro(const QString& contexto);

@@ -148,6 +148,7 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     verificarCancelamento();
     descartarArquivoAberto();
     Arq = file;
+    contextoDoRegistro(Arq);
     QtdErros = 0;
     QtdLinha = 0;
     Seq = 1;
