@@ -54,7 +54,9 @@ QStringList indicesDeApoio(const QSqlDatabase& db)
 void alternarIndices(Demo& d, const QStringList& indices, bool ativos)
 {
     for (const QString& i : indices)
-        d.executar(QStringLiteral("alter index %1 %2").arg(i, ativos ? QStringLiteral("active") : QStringLiteral("inactive")), {});
+        d.executar(
+            QStringLiteral("alter index %1 %2").arg(i, ativos ? QStringLiteral("active") : QStringLiteral("inactive")),
+            {});
 }
 
 // Every month of every entity with journal rows is numbered as the module numbers it, so that a

@@ -87,37 +87,40 @@ void demoCadastros(Demo& d)
     // the city hall's journal is locked through February (March on can be numbered), the
     // council's ledger is posted only through June, the health fund's journal is locked through
     // April and the FUNDEB fund's ledger was never posted.
-    d.inserir(QStringLiteral("tabempresa"),
-              {"empresa", "nome", "tipo", "codaudesp", "cgc", "incorporado", "link_portaltransp", "trava", "travadiario"},
-              {
-                  {Prefeitura, QStringLiteral("PREFEITURA MUNICIPAL DE VALE DO TRELM"), 1, "01", "01.612.345/0001-10", "N",
-                   "https://transparencia.valedotrelm.go.gov.br", d.data(12, 31), d.data(2, 31)},
-                  {Camara, QStringLiteral("CÂMARA MUNICIPAL DE VALE DO TRELM"), 2, "02", "02.612.345/0001-20", "N",
-                   QVariant(), d.data(6, 30), QVariant()},
-                  {Saude, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE VALE DO TRELM"), 4, "03", "03.612.345/0001-30",
-                   QVariant(), "https://transparencia.valedotrelm.go.gov.br/saude", d.data(12, 31), d.data(4, 30)},
-                  {Fundeb, QStringLiteral("FUNDO MUNICIPAL DE MANUTENÇÃO DO FUNDEB"), 4, "04", "04.612.345/0001-40", "N",
-                   "https://transparencia.valedotrelm.go.gov.br/fundeb", QVariant(), QVariant()},
-                  {Previdencia, QStringLiteral("INSTITUTO DE PREVIDÊNCIA DE VALE DO TRELM"), 5, "05",
-                   "05.612.345/0001-50", "S", QVariant(), QVariant(), QVariant()},
-              });
+    d.inserir(
+        QStringLiteral("tabempresa"),
+        {"empresa", "nome", "tipo", "codaudesp", "cgc", "incorporado", "link_portaltransp", "trava", "travadiario"},
+        {
+            {Prefeitura, QStringLiteral("PREFEITURA MUNICIPAL DE VALE DO TRELM"), 1, "01", "01.612.345/0001-10", "N",
+             "https://transparencia.valedotrelm.go.gov.br", d.data(12, 31), d.data(2, 31)},
+            {Camara, QStringLiteral("CÂMARA MUNICIPAL DE VALE DO TRELM"), 2, "02", "02.612.345/0001-20", "N",
+             QVariant(), d.data(6, 30), QVariant()},
+            {Saude, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE VALE DO TRELM"), 4, "03", "03.612.345/0001-30",
+             QVariant(), "https://transparencia.valedotrelm.go.gov.br/saude", d.data(12, 31), d.data(4, 30)},
+            {Fundeb, QStringLiteral("FUNDO MUNICIPAL DE MANUTENÇÃO DO FUNDEB"), 4, "04", "04.612.345/0001-40", "N",
+             "https://transparencia.valedotrelm.go.gov.br/fundeb", QVariant(), QVariant()},
+            {Previdencia, QStringLiteral("INSTITUTO DE PREVIDÊNCIA DE VALE DO TRELM"), 5, "05", "05.612.345/0001-50",
+             "S", QVariant(), QVariant(), QVariant()},
+        });
 
     QList<QVariantList> linhas;
     for (const Unidade& u : unidades)
-        linhas.append(QVariantList{u.codlo, u.poder, u.orgao, u.unidade, QString::fromUtf8(u.nome), u.codaudesp, u.codtce});
-    d.inserir(QStringLiteral("tabunidade"), {"codlo", "poder", "orgao", "unidade", "nome", "codaudesp", "codtce"}, linhas);
+        linhas.append(
+            QVariantList{u.codlo, u.poder, u.orgao, u.unidade, QString::fromUtf8(u.nome), u.codaudesp, u.codtce});
+    d.inserir(QStringLiteral("tabunidade"), {"codlo", "poder", "orgao", "unidade", "nome", "codaudesp", "codtce"},
+              linhas);
 
     linhas.clear();
     int ficha = 0;
     for (const Dotacao& t : dotacoes) {
         // Budget lines never take the carried-over commitments' "3211" accounts.
         const QString balco = QString::fromUtf8(qstrcmp(t.categoria, "4") == 0 ? "322110100" : "331110100");
-        linhas.append(QVariantList{++ficha, entidadeDaUnidade(t.codlo), t.codlo, "N", balco, t.programa,
-                       t.funcao, t.subfuncao, t.projativ, t.categoria, t.grupo, t.modalidade, t.elemento, t.fongrupo,
-                       t.foncodigo, t.vingrupo, QString::number(qint64(t.dotacao) * 1000 * d.escala)});
+        linhas.append(QVariantList{++ficha, entidadeDaUnidade(t.codlo), t.codlo, "N", balco, t.programa, t.funcao,
+                                   t.subfuncao, t.projativ, t.categoria, t.grupo, t.modalidade, t.elemento, t.fongrupo,
+                                   t.foncodigo, t.vingrupo, QString::number(qint64(t.dotacao) * 1000 * d.escala)});
     }
     d.inserir(QStringLiteral("desdis"),
-              {"ficha", "empresa", "codlo", "extra", "balco", "programa", "funcao", "subfuncao", "projativ", "categoria",
-               "grupo", "modalidade", "elemento", "fongrupo", "foncodigo", "vingrupo", "dotac"},
+              {"ficha", "empresa", "codlo", "extra", "balco", "programa", "funcao", "subfuncao", "projativ",
+               "categoria", "grupo", "modalidade", "elemento", "fongrupo", "foncodigo", "vingrupo", "dotac"},
               linhas);
 }

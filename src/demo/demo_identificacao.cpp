@@ -19,22 +19,24 @@ struct Pessoa {
 };
 
 const Pessoa pessoas[] = {
-    {Prefeitura, "1 - GESTOR", "111.444.777-35", "JOÃO BATISTA DE ALMEIDA", "PREFEITO MUNICIPAL", "RUA DAS FLORES", 100, 8, false},
-    {Prefeitura, "2 - ORDENADOR DE DESPESA", "529.982.247-25", "HELENA MARQUES DA SILVA", "SECRETÁRIA MUNICIPAL DE FINANÇAS",
-     "RUA DOS IPÊS", 31, 8, false},
+    {Prefeitura, "1 - GESTOR", "111.444.777-35", "JOÃO BATISTA DE ALMEIDA", "PREFEITO MUNICIPAL", "RUA DAS FLORES", 100,
+     8, false},
+    {Prefeitura, "2 - ORDENADOR DE DESPESA", "529.982.247-25", "HELENA MARQUES DA SILVA",
+     "SECRETÁRIA MUNICIPAL DE FINANÇAS", "RUA DOS IPÊS", 31, 8, false},
     {Prefeitura, "3 - ORDENADOR DE DESPESA POR DELEGAÇÃO", "153.509.460-56", "RICARDO NUNES PRADO",
      "SECRETÁRIO MUNICIPAL DE ADMINISTRAÇÃO", "AVENIDA BRASIL", 1200, 7, false},
     {Prefeitura, "4 - CONTADOR", "098.765.432-98", "PAULO ROBERTO DIAS", "CONTADOR", "RUA DO COMÉRCIO", 55, 8, false},
-    {Prefeitura, "5 - CONTROLE INTERNO", "321.654.987-91", "LUCIANA MOURA COSTA", "CONTROLADORA INTERNA", "RUA 7 DE SETEMBRO",
-     12, 8, false},
+    {Prefeitura, "5 - CONTROLE INTERNO", "321.654.987-91", "LUCIANA MOURA COSTA", "CONTROLADORA INTERNA",
+     "RUA 7 DE SETEMBRO", 12, 8, false},
     {Prefeitura, "6 - ASSESSOR JURÍDICO", "741.852.963-08", "MARCOS VINÍCIUS REIS", "PROCURADOR DO MUNICÍPIO",
      "RUA DA MATRIZ", 0, 8, false},
-    {Camara, "1 - GESTOR", "222.555.888-46", "MARIA APARECIDA SOUZA", "PRESIDENTE DA CÂMARA", "AVENIDA GOIÁS", 250, 7, true},
+    {Camara, "1 - GESTOR", "222.555.888-46", "MARIA APARECIDA SOUZA", "PRESIDENTE DA CÂMARA", "AVENIDA GOIÁS", 250, 7,
+     true},
     {Camara, "4 - CONTADOR", "456.123.789-62", "SÉRGIO LUÍS TAVARES", "CONTADOR DA CÂMARA", "RUA DA PAZ", 8, 8, false},
-    {Saude, "1 - GESTOR", "333.666.999-57", "CARLOS EDUARDO PEREIRA", "SECRETÁRIO MUNICIPAL DE SAÚDE", "RUA DO HOSPITAL", 15, 8,
-     false},
-    {Fundeb, "1 - GESTOR", "444.777.000-68", "ANA LÚCIA FERREIRA", "SECRETÁRIA MUNICIPAL DE EDUCAÇÃO", "RUA DA ESCOLA", 40, 8,
-     false},
+    {Saude, "1 - GESTOR", "333.666.999-57", "CARLOS EDUARDO PEREIRA", "SECRETÁRIO MUNICIPAL DE SAÚDE",
+     "RUA DO HOSPITAL", 15, 8, false},
+    {Fundeb, "1 - GESTOR", "444.777.000-68", "ANA LÚCIA FERREIRA", "SECRETÁRIA MUNICIPAL DE EDUCAÇÃO", "RUA DA ESCOLA",
+     40, 8, false},
 };
 
 } // namespace
@@ -49,24 +51,40 @@ void demoIdentificacao(Demo& d)
     for (const Pessoa& p : pessoas) {
         const bool contador = QByteArrayView(p.tipo).startsWith("4");
         const bool juridico = QByteArrayView(p.tipo).startsWith("6");
-        linhas.append(QVariantList{++codigo, p.empresa, QString::fromUtf8(p.tipo), p.cpf, QString::fromUtf8(p.nome),
-                                   QString::fromUtf8(p.cargo), QString::fromUtf8(p.endereco),
-                                   p.numero ? QVariant(p.numero) : QVariant(), "CENTRO", "VALE DO TRELM", "GO", "75800-000",
-                                   "64", QStringLiteral("3621%1").arg(1000 + codigo), QStringLiteral("pessoa%1@valedotrelm.go.gov.br").arg(codigo),
-                                   contador ? QVariant("GO-012345/O") : QVariant(), contador ? QVariant("GO") : QVariant(),
-                                   juridico ? QVariant("12345") : QVariant(), juridico ? QVariant("GO") : QVariant(),
-                                   contador || juridico ? QVariant(1) : QVariant(), p.escolaridade, posse,
+        linhas.append(QVariantList{++codigo,
+                                   p.empresa,
+                                   QString::fromUtf8(p.tipo),
+                                   p.cpf,
+                                   QString::fromUtf8(p.nome),
+                                   QString::fromUtf8(p.cargo),
+                                   QString::fromUtf8(p.endereco),
+                                   p.numero ? QVariant(p.numero) : QVariant(),
+                                   "CENTRO",
+                                   "VALE DO TRELM",
+                                   "GO",
+                                   "75800-000",
+                                   "64",
+                                   QStringLiteral("3621%1").arg(1000 + codigo),
+                                   QStringLiteral("pessoa%1@valedotrelm.go.gov.br").arg(codigo),
+                                   contador ? QVariant("GO-012345/O") : QVariant(),
+                                   contador ? QVariant("GO") : QVariant(),
+                                   juridico ? QVariant("12345") : QVariant(),
+                                   juridico ? QVariant("GO") : QVariant(),
+                                   contador || juridico ? QVariant(1) : QVariant(),
+                                   p.escolaridade,
+                                   posse,
                                    p.meioMandato ? posse.addYears(2).addDays(-1) : fimMandato});
     }
     d.inserir(QStringLiteral("responsaveis"),
-              {"codigo", "empresa", "tipo_resp", "cpf", "nome", "cargo", "endereco", "numero", "bairro", "municipio", "estado",
-               "cep", "dddfone", "fone", "email", "crc", "uf_crc", "oab", "ufoab", "provimento", "escolaridade", "data_inicio",
-               "data_fim"},
+              {"codigo", "empresa",   "tipo_resp", "cpf",        "nome",         "cargo",       "endereco", "numero",
+               "bairro", "municipio", "estado",    "cep",        "dddfone",      "fone",        "email",    "crc",
+               "uf_crc", "oab",       "ufoab",     "provimento", "escolaridade", "data_inicio", "data_fim"},
               linhas);
 
     // Payroll: every month, one commitment per personnel budget line (more at larger scales).
     ConjuntoDados pessoal;
-    pessoal.abrir(d.db, QStringLiteral("select ficha, empresa, codlo, dotac from desdis where grupo = 1 order by ficha"));
+    pessoal.abrir(d.db,
+                  QStringLiteral("select ficha, empresa, codlo, dotac from desdis where grupo = 1 order by ficha"));
     linhas.clear();
     for (int mes = 1; mes <= 12; ++mes) {
         for (const Linha l : pessoal) {
@@ -74,15 +92,16 @@ void demoIdentificacao(Demo& d)
             for (int folha = 0; folha < d.escala; ++folha) {
                 const qint64 centavos = l["dotac"].decimal().comCasas(2).mantissa / 13 / d.escala;
                 linhas.append(QVariantList{d.proximoId(QStringLiteral("despes")), l["ficha"].inteiro(),
-                                           d.proximoId(QStringLiteral("nempg-%1").arg(empresa)), d.data(mes, 5 + folha % 20),
-                                           Decimal{centavos + d.rng.entre(-5000, 5000), 2}.texto().replace(u',', u'.'), "3", "1",
-                                           "90", "11", "01", l["codlo"].inteiro(), "OR"});
+                                           d.proximoId(QStringLiteral("nempg-%1").arg(empresa)),
+                                           d.data(mes, 5 + folha % 20),
+                                           Decimal{centavos + d.rng.entre(-5000, 5000), 2}.texto().replace(u',', u'.'),
+                                           "3", "1", "90", "11", "01", l["codlo"].inteiro(), "OR"});
             }
         }
     }
     d.inserir(QStringLiteral("despes"),
-              {"pkemp", "ficha", "nempg", "datae", "vadem", "categoria", "grupo", "modalidade", "elemento", "desdobro", "codlo_ant",
-               "tpem"},
+              {"pkemp", "ficha", "nempg", "datae", "vadem", "categoria", "grupo", "modalidade", "elemento", "desdobro",
+               "codlo_ant", "tpem"},
               linhas);
 
     // Extra-budget accounts of the city hall: withholdings kept by the finance unit.

@@ -49,8 +49,8 @@ int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(i
                                            coalesce(c.evento, 'NC'), coalesce(c.chave, 'NC')) as entrada
           from condia_tce c
          where c.ug = ? and extract(month from c.datae) = ?)");
-    QSqlQuery contagem = executar(m_db, QStringLiteral("select coalesce(max(entrada), 0) from (%1)").arg(linhasDoMes),
-                                  {entidade, mes});
+    QSqlQuery contagem =
+        executar(m_db, QStringLiteral("select coalesce(max(entrada), 0) from (%1)").arg(linhasDoMes), {entidade, mes});
     const int lancamentos = contagem.next() ? contagem.value(0).toInt() : 0;
     if (inicio)
         inicio(lancamentos);

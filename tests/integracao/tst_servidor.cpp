@@ -27,11 +27,9 @@ struct Servidor {
 
     static Servidor doAmbiente()
     {
-        return {qEnvironmentVariable("TRELM_TESTE_SERVIDOR"),
-                qEnvironmentVariable("TRELM_TESTE_SERVIDOR_DADOS"),
+        return {qEnvironmentVariable("TRELM_TESTE_SERVIDOR"), qEnvironmentVariable("TRELM_TESTE_SERVIDOR_DADOS"),
                 qEnvironmentVariable("TRELM_TESTE_SERVIDOR_USUARIO"),
-                qEnvironmentVariable("TRELM_TESTE_SERVIDOR_SENHA"),
-                qEnvironmentVariable("TRELM_TESTE_SERVIDOR_FALHA")};
+                qEnvironmentVariable("TRELM_TESTE_SERVIDOR_SENHA"), qEnvironmentVariable("TRELM_TESTE_SERVIDOR_FALHA")};
     }
 };
 
@@ -56,9 +54,9 @@ Execucao rodar(const QStringList& args, const Credencial& c, const QString& past
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& v :
-         {QStringLiteral("TRELM_DB_USER"), QStringLiteral("TRELM_DB_PASSWORD"),
-          QStringLiteral("TRELM_DB_CREDENCIAIS"), QStringLiteral("ISC_USER"), QStringLiteral("ISC_PASSWORD"),
-          QStringLiteral("TRELM_TESTE_SERVIDOR_USUARIO"), QStringLiteral("TRELM_TESTE_SERVIDOR_SENHA")})
+         {QStringLiteral("TRELM_DB_USER"), QStringLiteral("TRELM_DB_PASSWORD"), QStringLiteral("TRELM_DB_CREDENCIAIS"),
+          QStringLiteral("ISC_USER"), QStringLiteral("ISC_PASSWORD"), QStringLiteral("TRELM_TESTE_SERVIDOR_USUARIO"),
+          QStringLiteral("TRELM_TESTE_SERVIDOR_SENHA")})
         env.remove(v);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), pastaConfiguracao);
     if (!c.usuario.isEmpty())
@@ -82,9 +80,17 @@ Execucao rodar(const QStringList& args, const Credencial& c, const QString& past
 
 QStringList gerarMensal(const QString& ini, const QString& saida)
 {
-    return {QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
-            QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
-            saida, QStringLiteral("--ini"), ini};
+    return {QStringLiteral("gerar"),
+            QStringLiteral("--tipo"),
+            QStringLiteral("MENSAL"),
+            QStringLiteral("--mes"),
+            QStringLiteral("03"),
+            QStringLiteral("--entidade"),
+            QStringLiteral("1"),
+            QStringLiteral("--saida"),
+            saida,
+            QStringLiteral("--ini"),
+            ini};
 }
 
 // VARN.INI of a workstation whose databases live on a Linux server; `base` is the suite's base
@@ -152,15 +158,13 @@ private Q_SLOTS:
 
         // The demo, made by the embedded engine on this machine, and a copy of its databases where
         // the server keeps the suite's: a base folder ending in VARN_8, as installations have it.
-        const Execucao demo =
-            rodar({QStringLiteral("demo"), QStringLiteral("--pasta"), local(QStringLiteral("demo"))}, {},
-                  local(QStringLiteral("config")));
+        const Execucao demo = rodar({QStringLiteral("demo"), QStringLiteral("--pasta"), local(QStringLiteral("demo"))},
+                                    {}, local(QStringLiteral("config")));
         QVERIFY2(demo.status == 0, qPrintable(demo.erros));
         m_remoto = std::make_unique<QTemporaryDir>(m_srv.dados + QStringLiteral("/base-XXXXXX"));
         QVERIFY(m_remoto->isValid());
         m_baseRemota = m_remoto->path() + QStringLiteral("/VARN_8/");
-        for (const QString& base :
-             {QStringLiteral("ARQ2017/VARN2017.FDB"), QStringLiteral("TABDEF/TCE_PCASP.FDB")})
+        for (const QString& base : {QStringLiteral("ARQ2017/VARN2017.FDB"), QStringLiteral("TABDEF/TCE_PCASP.FDB")})
             QVERIFY(copiar(local(QStringLiteral("demo/")) + base, m_baseRemota + base));
         QVERIFY(escreverIniServidor(local(QStringLiteral("servidor.ini")), m_srv.endereco, m_baseRemota));
     }
@@ -179,8 +183,8 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(saidaEmbarcado) && QDir().mkpath(saidaServidor));
             embarcado = rodar(gerarMensal(local(QStringLiteral("demo/VARN.INI")), saidaEmbarcado), {},
                               local(QStringLiteral("config")));
-            servidor = rodar(gerarMensal(local(QStringLiteral("servidor.ini")), saidaServidor),
-                             credencialCerta(), local(QStringLiteral("config")));
+            servidor = rodar(gerarMensal(local(QStringLiteral("servidor.ini")), saidaServidor), credencialCerta(),
+                             local(QStringLiteral("config")));
             if (QDate::currentDate() == dia)
                 break;
         }
@@ -210,18 +214,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("motivo");
 
         const QString senhaErrada = m_srv.senha + QStringLiteral("x9");
-        const QString naoDefinido = QStringLiteral(
-            "Your user name and password are not defined. Ask your database administrator to set "
-            "up a Firebird login.");
+        const QString naoDefinido =
+            QStringLiteral("Your user name and password are not defined. Ask your database administrator to set "
+                           "up a Firebird login.");
         QTest::newRow("servidor fora do ar")
-            << QStringLiteral("localhost/%1").arg(portaFechada()) << m_baseRemota << m_srv.usuario
-            << m_srv.senha
+            << QStringLiteral("localhost/%1").arg(portaFechada()) << m_baseRemota << m_srv.usuario << m_srv.senha
             << QStringLiteral("Unable to complete network request to host \"localhost\". - Failed to "
                               "establish a connection.");
-        QTest::newRow("senha errada")
-            << m_srv.endereco << m_baseRemota << m_srv.usuario << senhaErrada << naoDefinido;
-        QTest::newRow("sem credenciais")
-            << m_srv.endereco << m_baseRemota << QString() << QString() << naoDefinido;
+        QTest::newRow("senha errada") << m_srv.endereco << m_baseRemota << m_srv.usuario << senhaErrada << naoDefinido;
+        QTest::newRow("sem credenciais") << m_srv.endereco << m_baseRemota << QString() << QString() << naoDefinido;
         const QString ausente = m_remoto->path() + QStringLiteral("/outra/VARN_8/");
         QTest::newRow("base ausente no servidor")
             << m_srv.endereco << ausente << m_srv.usuario << m_srv.senha
@@ -242,8 +243,7 @@ private Q_SLOTS:
         const QString ini = local(QStringLiteral("falha.ini"));
         QVERIFY(escreverIniServidor(ini, servidor, base));
         QTemporaryDir saida;
-        const Execucao e =
-            rodar(gerarMensal(ini, saida.path()), {usuario, senha}, local(QStringLiteral("config")));
+        const Execucao e = rodar(gerarMensal(ini, saida.path()), {usuario, senha}, local(QStringLiteral("config")));
 
         QCOMPARE(e.status, 3);
         QCOMPARE(e.saida, QString());
@@ -251,8 +251,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(saida.path()).entryList(QDir::Files), QStringList());
         for (const QString& segredo : {m_srv.usuario, m_srv.senha, senha})
             if (!segredo.isEmpty())
-                QVERIFY2(!QString(e.saida + e.erros).contains(segredo, Qt::CaseInsensitive),
-                         "credencial à mostra");
+                QVERIFY2(!QString(e.saida + e.erros).contains(segredo, Qt::CaseInsensitive), "credencial à mostra");
     }
 };
 
@@ -261,8 +260,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const Servidor s = Servidor::doAmbiente();
     if (s.endereco.isEmpty() && s.falha.isEmpty()) {
-        std::fprintf(stderr,
-                     "Sem servidor Firebird de teste (TRELM_TESTE_SERVIDOR): scripts/test inicia um.\n");
+        std::fprintf(stderr, "Sem servidor Firebird de teste (TRELM_TESTE_SERVIDOR): scripts/test inicia um.\n");
         return 77;
     }
     TesteServidor t;

@@ -8,7 +8,7 @@ namespace {
 const struct {
     int tipo;
     const char* codigo;
-} kTipos[] = {{1, "01"}, {2, "02"}, {4, "04"}, {5, "05"}, {6, "06"}, {7, "07"}, {9, "08"},
+} kTipos[] = {{1, "01"}, {2, "02"},  {4, "04"},  {5, "05"},  {6, "06"},  {7, "07"}, {9, "08"},
               {8, "09"}, {12, "10"}, {13, "11"}, {14, "12"}, {15, "13"}, {16, "14"}};
 
 const char* const kFundos[] = {"FUNDEB", "FUNDEF"};
@@ -35,6 +35,9 @@ QString sqlTipoEntidadeTCE(const QString& e)
     for (const char* fundo : kFundos)
         casos << QStringLiteral("when %1.nome like '%%2%' then '03'").arg(e, QLatin1StringView(fundo));
     for (const auto& linha : kTipos)
-        casos << QStringLiteral("when %1.tipo = %2 then '%3'").arg(e).arg(linha.tipo).arg(QLatin1StringView(linha.codigo));
+        casos << QStringLiteral("when %1.tipo = %2 then '%3'")
+                     .arg(e)
+                     .arg(linha.tipo)
+                     .arg(QLatin1StringView(linha.codigo));
     return QStringLiteral("(case ") + casos.join(u' ') + QStringLiteral(" end)");
 }

@@ -21,20 +21,21 @@ void EFP(TDMArqs& a, const QString& mes)
               .arg(a.TodasEntidades, QString::number(mes.toInt())));
     for (const Linha l : a.CdsSql) {
         const QString projativ = l["projativ"].texto();
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("10"), 2)
-                         .N(l["programa"], 4)
-                         .N(l["codorgao"], 2)
-                         .N(l["codunidade"], 2)
-                         .N(l["funcao"], 2)
-                         .N(l["subfuncao"], 3)
-                         .N(projativ.left(1), 1)
-                         .N(projativ.mid(1, 3), 3)
-                         .N(l["categoria"].texto() + l["grupo"].texto() + l["modalidade"].texto() + l["elemento"].texto(), 6)
-                         .N(l["desdobro"], 2)
-                         .N(l["nempg"], 6)
-                         .DSBarra(l["datae"])
-                         .V(l["vadem"], 13)
-                         .N(a.Seq, 6));
+        a.GravaLinha(
+            Registro()
+                .N(QStringLiteral("10"), 2)
+                .N(l["programa"], 4)
+                .N(l["codorgao"], 2)
+                .N(l["codunidade"], 2)
+                .N(l["funcao"], 2)
+                .N(l["subfuncao"], 3)
+                .N(projativ.left(1), 1)
+                .N(projativ.mid(1, 3), 3)
+                .N(l["categoria"].texto() + l["grupo"].texto() + l["modalidade"].texto() + l["elemento"].texto(), 6)
+                .N(l["desdobro"], 2)
+                .N(l["nempg"], 6)
+                .DSBarra(l["datae"])
+                .V(l["vadem"], 13)
+                .N(a.Seq, 6));
     }
 }

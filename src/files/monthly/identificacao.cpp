@@ -69,12 +69,14 @@ void ORGAO(TDMArqs& a, const QString& mes)
                                   and %4
          where e.empresa in (%1)
          order by e.empresa, r.codigo)")
-              .arg(a.TodasEntidades, sqlTipoEntidadeTCE(), QString::fromUtf8(kColunasResponsavel), sqlResponsavelDoMes(periodo)));
+              .arg(a.TodasEntidades, sqlTipoEntidadeTCE(), QString::fromUtf8(kColunasResponsavel),
+                   sqlResponsavelDoMes(periodo)));
     for (const Linha l : a.CdsSql) {
         if (Empty(l["cpf"].texto().trimmed()))
-            a.Log(QStringLiteral("M.ORGAO.0001"), QStringLiteral("Gestor do Orgão inválido"), QStringLiteral("E"), a.Arq,
-                  QStringLiteral("Campo \"Gestor do Orgão\" não foi informado"),
-                  QStringLiteral("Entre no Módulo Gerador TXT, clique no botão configurações e Informe os devidos responsáveis"),
+            a.Log(QStringLiteral("M.ORGAO.0001"), QStringLiteral("Gestor do Orgão inválido"), QStringLiteral("E"),
+                  a.Arq, QStringLiteral("Campo \"Gestor do Orgão\" não foi informado"),
+                  QStringLiteral(
+                      "Entre no Módulo Gerador TXT, clique no botão configurações e Informe os devidos responsáveis"),
                   a.Seq);
         a.GravaLinha(Registro()
                          .N(QStringLiteral("10"), 2)
@@ -94,11 +96,12 @@ void ORGAO(TDMArqs& a, const QString& mes)
 
 void ISI(TDMArqs& a, const QString&)
 {
-    a.SQL(QStringLiteral("select first 1 link_portaltransp from tabempresa where empresa in (%1)").arg(a.TodasEntidades));
+    a.SQL(
+        QStringLiteral("select first 1 link_portaltransp from tabempresa where empresa in (%1)").arg(a.TodasEntidades));
     const QString link = a.CdsSql.vazio() ? QString() : a.CdsSql[0]["link_portaltransp"].texto();
     if (Empty(link))
-        a.Log(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"), QStringLiteral("E"), a.Arq,
-              QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
+        a.Log(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"), QStringLiteral("E"),
+              a.Arq, QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
               QStringLiteral("Entre no Módulo Contas > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"), a.Seq);
     const Fornecedor& f = instalacao().fornecedor;
     a.GravaLinha(Registro()
@@ -209,11 +212,13 @@ void UOC(TDMArqs& a, const QString& mes)
     const PeriodoMes periodo{mes, a.Exerc};
     // A unit listed under a type-"01" entity with court classification 4 is consolidated as its
     // court code + 50.
-    const QString consolidacao = QStringLiteral("(case when %1 = '01' and u.codtce = 4 "
-                                                "then cast(cast(u.codaudesp as integer) + 50 as varchar(4)) else '00' end)")
-                                     .arg(sqlTipoEntidadeTCE());
-    const QString colunas = QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, u.nome as descricao, ") +
-                            consolidacao + QStringLiteral(" as numconsolidacao");
+    const QString consolidacao =
+        QStringLiteral("(case when %1 = '01' and u.codtce = 4 "
+                       "then cast(cast(u.codaudesp as integer) + 50 as varchar(4)) else '00' end)")
+            .arg(sqlTipoEntidadeTCE());
+    const QString colunas =
+        QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, u.nome as descricao, ") + consolidacao +
+        QStringLiteral(" as numconsolidacao");
     // The units with movement: budget expenditure and revenue, the month's commitments of current
     // expenditure by their original unit, and extra-budget records that are neither.
     a.SQL(QStringLiteral(R"(
@@ -241,13 +246,14 @@ void UOC(TDMArqs& a, const QString& mes)
          order by 1, 2)")
               .arg(a.TodasEntidades, colunas));
 
-    a.Abrir(a.CdsSql2, QStringLiteral(R"(
+    a.Abrir(a.CdsSql2,
+            QStringLiteral(R"(
         select e.codaudesp as codorgao, %2
           from tabempresa e
           left join responsaveis r on r.empresa = e.empresa and %3
          where e.empresa in (%1)
          order by r.codigo)")
-                           .arg(a.TodasEntidades, QString::fromUtf8(kColunasResponsavel), sqlResponsavelDoMes(periodo)));
+                .arg(a.TodasEntidades, QString::fromUtf8(kColunasResponsavel), sqlResponsavelDoMes(periodo)));
 
     using Escritor = void (*)(TDMArqs&, const QString&, const QString&, const Linha&, const PeriodoMes&);
     // Managers and expense authorisers (types 1 and 2, then 3), the accountant (4), internal
