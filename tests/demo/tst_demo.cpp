@@ -77,11 +77,18 @@ Mes gerarMes(const QString& pasta, int entidade, const QString& mes)
 
 class TesteDemo : public QObject {
     Q_OBJECT
+
+    // The demo of 2017 at scale 1, built once: the tests only read it and run the generators on it.
+    QTemporaryDir demo;
+
 private Q_SLOTS:
+    void initTestCase() { gerarDemo({demo.path(), 2017, 1, false}); }
+
     void deterministicaEAbre()
     {
-        QTemporaryDir a, b;
-        gerarDemo({a.path(), 2017, 1, false});
+        // A second build of the same exercise and scale beside the one every test reads.
+        const QTemporaryDir& a = demo;
+        QTemporaryDir b;
         gerarDemo({b.path(), 2017, 1, false});
         const QString base = QStringLiteral("/ARQ2017/VARN2017.FDB");
         QCOMPARE(conteudo(a.path() + base), conteudo(b.path() + base));
@@ -103,8 +110,7 @@ private Q_SLOTS:
     // unit shows in the log.
     void receitasDoMes()
     {
-        QTemporaryDir a;
-        gerarDemo({a.path(), 2017, 1, false});
+        const QTemporaryDir& a = demo;
         const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
         QCOMPARE(prefeitura.resultado, ResultadoGeracao::Gerado);
         QCOMPARE(prefeitura.erros, 0);
@@ -133,8 +139,7 @@ private Q_SLOTS:
     // families; the health fund shows their deliberate problems.
     void empenhosELiquidacoesDoMes()
     {
-        QTemporaryDir a;
-        gerarDemo({a.path(), 2017, 1, false});
+        const QTemporaryDir& a = demo;
         const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
         QCOMPARE(prefeitura.erros, 0);
         for (const char* nome : {"EMP0317.txt", "ANL0317.txt", "LQD0317.txt", "ALQ0317.txt"})
@@ -154,8 +159,7 @@ private Q_SLOTS:
     // project is logged once.
     void lancamentosDoMes()
     {
-        QTemporaryDir a;
-        gerarDemo({a.path(), 2017, 1, false});
+        const QTemporaryDir& a = demo;
         const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
         QCOMPARE(prefeitura.resultado, ResultadoGeracao::Gerado);
         QCOMPARE(prefeitura.erros, 0);
@@ -185,8 +189,7 @@ private Q_SLOTS:
     // overlong cheque number shows in the log.
     void pagamentosDoMes()
     {
-        QTemporaryDir a;
-        gerarDemo({a.path(), 2017, 1, false});
+        const QTemporaryDir& a = demo;
         const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
         QCOMPARE(prefeitura.erros, 0);
         for (const auto& [nome, largura] :
@@ -229,8 +232,7 @@ private Q_SLOTS:
     // fund's item without unit show in the log.
     void contasEExtraDoMes()
     {
-        QTemporaryDir a;
-        gerarDemo({a.path(), 2017, 1, false});
+        const QTemporaryDir& a = demo;
         const Mes prefeitura = gerarMes(a.path(), 1, QStringLiteral("03"));
         QCOMPARE(prefeitura.erros, 0);
         const struct {
