@@ -71,3 +71,8 @@ QString sqlTipoContaTCE(const QString& balcoTce)
         casos << QStringLiteral("when %1 starting with %2 then %3").arg(balcoTce, literal(t.prefixo), literal(t.tipo));
     return QStringLiteral("(case ") + casos.join(u' ') + QStringLiteral(" else '01' end)");
 }
+
+Registro camposContaTCE(const Linha& l)
+{
+    return Registro().N(l["banco"], 3).N(l["agencia"], 4).N(l["conta"], 12).S(l["dvconta"], 1).N(l["tipoconta"], 2);
+}

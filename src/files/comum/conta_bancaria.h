@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdmarqs.h"
+
 #include <QString>
 
 // The court's key of a bank account: banco, agencia, conta, dvconta and tipoconta, derived from a
@@ -47,3 +49,7 @@ ChaveContaTCE sqlChaveContaTCE(const QString& detalhe = QStringLiteral("dd"),
 // listed before a shorter one win ("114110904" is "05" though it begins with "1141109", "02");
 // "01" when none applies or the code is missing.
 QString sqlTipoContaTCE(const QString& balcoTce);
+
+// The key's five fields as the files write them, from a row with the columns of
+// ChaveContaTCE::colunas(): banco N 3, agencia N 4, conta N 12, dvconta S 1, tipoconta N 2.
+Registro camposContaTCE(const Linha& l);

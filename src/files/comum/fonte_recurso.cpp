@@ -4,3 +4,8 @@ QString codFonteRecurso(const QString& fongrupo, const QString& foncodigo, const
 {
     return fongrupo + foncodigo + vingrupo;
 }
+
+QString codFonteRecurso(const Linha& l)
+{
+    return codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]);
+}

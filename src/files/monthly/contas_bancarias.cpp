@@ -239,7 +239,7 @@ void CTB(TDMArqs& a, const QString& mes)
                 log(a, "M.CTB.0009", QStringLiteral("Campo \"Saldo Final\" Inválido"),
                     QStringLiteral("Saldo Final não pode ser negativo - Conta Bancária ") + naConta, manutencao);
             a.GravaLinha(contaTCE("11", f)
-                             .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6)
+                             .N(codFonteRecurso(f), 6)
                              .V(valor(f["saldoinicial"]), 13)
                              .V(valor(f["vlrentrada"]), 13)
                              .V(valor(f["vlrsaida"]), 13)
@@ -267,7 +267,7 @@ void CTB(TDMArqs& a, const QString& mes)
                                     .N(QStringLiteral("91"), 2)
                                     .N(f["codorgao"], 2)
                                     .N(f["codunidade"], 2)
-                                    .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6),
+                                    .N(codFonteRecurso(f), 6),
                                 f)
                              .N(a.Seq, 6));
     }

@@ -239,11 +239,7 @@ void EMP(TDMArqs& a, const QString& mes)
                     QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe um Grupo do Código de "
                                    "Aplicação válido  para o Empenho ") +
                         nroEmpenho);
-            a.GravaLinha(classificacao("11", l)
-                             .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6)
-                             .V(f["vadem"], 13)
-                             .S({}, 921)
-                             .N(a.Seq, 6));
+            a.GravaLinha(classificacao("11", l).N(codFonteRecurso(f), 6).V(f["vadem"], 13).S({}, 921).N(a.Seq, 6));
         }
 
         a.CdsSql3.filtrar({"pkemp"}, {l["pkemp"]});
@@ -315,7 +311,7 @@ void ANL(TDMArqs& a, const QString& mes)
         a.CdsSql2.filtrar({"pkemp"}, {l["pkemp"]});
         for (const Linha f : a.CdsSql2)
             a.GravaLinha(anulacao("11")
-                             .N(codFonteRecurso(f["fongrupo"], f["foncodigo"], f["vingrupo"]), 6)
+                             .N(codFonteRecurso(f), 6)
                              .V(f["vlroriginal"], 13)
                              .V(f["vlranulacao"], 13)
                              .S({}, 267)

@@ -124,18 +124,7 @@ Registro movimento(const char* tipoRegistro, const Linha& l)
 
 Registro conta(const Linha& l)
 {
-    return Registro()
-        .N(l["codunidadefinanceiro"], 2)
-        .N(l["banco"], 3)
-        .N(l["agencia"], 4)
-        .N(l["conta"], 12)
-        .S(l["dvconta"], 1)
-        .N(l["tipoconta"], 2);
-}
-
-QString fonte(const Linha& l)
-{
-    return codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]);
+    return Registro().N(l["codunidadefinanceiro"], 2).campos(camposContaTCE(l));
 }
 
 void log(TDMArqs& a, const char* codigo, const QString& descricao, const QString& problema, const QString& solucao)
@@ -213,7 +202,8 @@ void EXT(TDMArqs& a, const QString& mes)
         if (l["desconto"].texto() == u"S")
             continue;
         a.GravaLinha(movimento("11", l).campos(conta(l)).V(l["valor"], 13).S({}, 26).N(a.Seq, 6));
-        a.GravaLinha(movimento("12", l).campos(conta(l)).N(fonte(l), 6).V(l["valor"], 13).S({}, 20).N(a.Seq, 6));
+        a.GravaLinha(
+            movimento("12", l).campos(conta(l)).N(codFonteRecurso(l), 6).V(l["valor"], 13).S({}, 20).N(a.Seq, 6));
     }
 }
 
@@ -250,6 +240,6 @@ void AEX(TDMArqs& a, const QString& mes)
         if (l["desconto"].texto() == u"S")
             continue;
         a.GravaLinha(anulacao("11").campos(conta(l)).V(l["valor"], 13).S({}, 6).N(a.Seq, 6));
-        a.GravaLinha(anulacao("12").campos(conta(l)).N(fonte(l), 6).V(l["valor"], 13).N(a.Seq, 6));
+        a.GravaLinha(anulacao("12").campos(conta(l)).N(codFonteRecurso(l), 6).V(l["valor"], 13).N(a.Seq, 6));
     }
 }

@@ -212,11 +212,7 @@ void LQD(TDMArqs& a, const QString& mes)
                          .N(l["cpfresp"], 11)
                          .S(l["produ"], 200)
                          .N(a.Seq, 6));
-        a.GravaLinha(classificacao("11", l)
-                         .N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6)
-                         .V(l["vadem"], 13)
-                         .S({}, 256)
-                         .N(a.Seq, 6));
+        a.GravaLinha(classificacao("11", l).N(codFonteRecurso(l), 6).V(l["vadem"], 13).S({}, 256).N(a.Seq, 6));
 
         a.CdsSql3.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
         if (a.CdsSql3.vazio())
@@ -276,7 +272,7 @@ void ALQ(TDMArqs& a, const QString& mes)
                          .S({}, 119)
                          .N(a.Seq, 6));
         a.GravaLinha(anulacao("11", l)
-                         .N(codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]), 6)
+                         .N(codFonteRecurso(l), 6)
                          .V(l["vlliquidado"], 13)
                          .V(l["vlanulado"], 13)
                          .S({}, 114)

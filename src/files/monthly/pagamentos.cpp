@@ -179,19 +179,7 @@ const QStringList kColunasConta = {"codunidadefinanceiro",
 // The bank account block of records 12 and 13.
 Registro conta(const Linha& l)
 {
-    return Registro()
-        .N(l["codunidadefinanceiro"], 2)
-        .N(l["banco"], 3)
-        .N(l["agencia"], 4)
-        .N(l["conta"], 12)
-        .S(l["dvconta"], 1)
-        .N(l["tipoconta"], 2)
-        .N(l["cheqn"], 15);
-}
-
-QString fonte(const Linha& l)
-{
-    return codFonteRecurso(l["fongrupo"], l["foncodigo"], l["vingrupo"]);
+    return Registro().N(l["codunidadefinanceiro"], 2).campos(camposContaTCE(l)).N(l["cheqn"], 15);
 }
 
 // What opens every record of both files: the classification, the commitment and the order.
@@ -352,8 +340,12 @@ void OPS(TDMArqs& a, const QString& mes)
                              .V(c["valor"], 13)
                              .S({}, 287)
                              .N(a.Seq, 6));
-            a.GravaLinha(
-                classificacao("13", c).campos(conta(c)).N(fonte(c), 6).V(c["valor"], 13).S({}, 304).N(a.Seq, 6));
+            a.GravaLinha(classificacao("13", c)
+                             .campos(conta(c))
+                             .N(codFonteRecurso(c), 6)
+                             .V(c["valor"], 13)
+                             .S({}, 304)
+                             .N(a.Seq, 6));
         }
 
         const QString ordemEmpenho = l["ordpg"].texto() + u'|' + l["pkemp"].texto();
@@ -551,8 +543,12 @@ void AOP(TDMArqs& a, const QString& mes)
                                  .V(c["valor"], 13)
                                  .S({}, 239)
                                  .N(a.Seq, 6));
-                a.GravaLinha(
-                    anulacao("13", c).campos(conta(c)).N(fonte(c), 6).V(c["valor"], 13).S({}, 256).N(a.Seq, 6));
+                a.GravaLinha(anulacao("13", c)
+                                 .campos(conta(c))
+                                 .N(codFonteRecurso(c), 6)
+                                 .V(c["valor"], 13)
+                                 .S({}, 256)
+                                 .N(a.Seq, 6));
             }
 
             if (extra)
