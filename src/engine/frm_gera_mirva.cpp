@@ -4,6 +4,7 @@
 #include "erros.h"
 #include "excecoes.h"
 #include "instalacao.h"
+#include "listas.h"
 #include "mensagem.h"
 #include "rel_erros.h"
 #include "tdm.h"
@@ -92,10 +93,6 @@ QIcon iconeEstado(int estado)
     return QIcon(p);
 }
 
-const char* const kMeses[] = {"01 - JANEIRO",  "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                              "05 - MAIO",     "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                              "09 - SETEMBRO", "10 - OUTUBRO",   "11 - NOVEMBRO", "12 - DEZEMBRO"};
-
 QString chavePasta()
 {
     return QStringLiteral("geracao/ultimaPasta");
@@ -125,8 +122,7 @@ TFrmGeraMirva::TFrmGeraMirva(TDM& dm, TDMArqs& arqs, QWidget* parent) : QWidget(
     ComboTipo->addItems({QStringLiteral("PPA - LDO - LOA"), QStringLiteral("BALANCETES"), QStringLiteral("FOLHA")});
     ComboTipo->setCurrentIndex(-1);
     ComboMes = new QComboBox(aba1);
-    for (const char* m : kMeses)
-        ComboMes->addItem(QString::fromUtf8(m));
+    ComboMes->addItems(mesesDeReferencia());
     ComboMes->setCurrentIndex(-1);
     ComboMes->setEnabled(false);
     comboEntidade = new QComboBox(aba1);
@@ -263,14 +259,8 @@ TFrmGeraMirva::~TFrmGeraMirva()
 
 void TFrmGeraMirva::preencherEntidades()
 {
-    ConjuntoDados cds(QStringLiteral("CdsAux"));
-    cds.abrir(m_dm.Conexao, QStringLiteral("select empresa, nome from tabempresa "
-                                           "where incorporado is null or incorporado <> 'S' order by nome"));
-    // The item keeps the entity's code itself; the text only shows it.
-    for (const Linha l : cds)
-        comboEntidade->addItem(
-            QStringLiteral("%1-%2").arg(l["empresa"].inteiro(), 4, 10, QChar(u'0')).arg(l["nome"].texto().toUpper()),
-            l["empresa"].inteiro());
+    for (const ItemEntidade& e : entidadesOferecidas(m_dm.Conexao))
+        comboEntidade->addItem(e.texto, e.codigo);
     comboEntidade->setCurrentIndex(-1);
 }
 

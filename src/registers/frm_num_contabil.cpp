@@ -1,8 +1,8 @@
 #include "frm_num_contabil.h"
 
-#include "conjunto_dados.h"
 #include "excecoes.h"
 #include "funcoes.h"
+#include "listas.h"
 #include "mensagem.h"
 #include "numeracao_contabil.h"
 #include "tdm.h"
@@ -14,14 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const char* const kMeses[] = {"01 - JANEIRO",  "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                              "05 - MAIO",     "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                              "09 - SETEMBRO", "10 - OUTUBRO",   "11 - NOVEMBRO", "12 - DEZEMBRO"};
-
-} // namespace
 
 TFrmNumContabil::TFrmNumContabil(TDM& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
 {
@@ -36,17 +28,11 @@ TFrmNumContabil::TFrmNumContabil(TDM& dm, QWidget* parent) : QDialog(parent), m_
 
     auto* form = new QFormLayout;
     ComboMes = new QComboBox(this);
-    for (const char* m : kMeses)
-        ComboMes->addItem(QString::fromUtf8(m));
+    ComboMes->addItems(mesesDeReferencia());
     ComboMes->setCurrentIndex(-1);
     ComboEntidade = new QComboBox(this);
-    ConjuntoDados cds(QStringLiteral("CdsAux"));
-    cds.abrir(m_dm.Conexao, QStringLiteral("select empresa, nome from tabempresa "
-                                           "where incorporado is null or incorporado <> 'S' order by nome"));
-    for (const Linha l : cds)
-        ComboEntidade->addItem(
-            QStringLiteral("%1-%2").arg(l["empresa"].inteiro(), 4, 10, QChar(u'0')).arg(l["nome"].texto().toUpper()),
-            l["empresa"].inteiro());
+    for (const ItemEntidade& e : entidadesOferecidas(m_dm.Conexao))
+        ComboEntidade->addItem(e.texto, e.codigo);
     ComboEntidade->setCurrentIndex(-1);
     form->addRow(QStringLiteral("Mês de Referência"), ComboMes);
     form->addRow(QStringLiteral("Entidade"), ComboEntidade);
