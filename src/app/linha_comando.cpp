@@ -34,6 +34,20 @@ void imprimir(FILE* f, const QString& texto)
     std::fflush(f);
 }
 
+// A message box's text on the terminal: its carriage returns become line breaks.
+void imprimirMensagem(FILE* f, QString texto)
+{
+    imprimir(f, texto.replace(u'\r', u'\n') + u'\n');
+}
+
+// The failure of a command, told as the windows tell it, on standard error and without the
+// database credentials.
+void imprimirFalha(std::exception_ptr e, const TDM* dm)
+{
+    for (const Caixa& c : traduzirExcecao(e, instalacao()).caixas)
+        imprimirMensagem(stderr, dm ? semCredenciais(c.texto, dm->credenciais()) : c.texto);
+}
+
 // "--nome valor" pairs and "--chave" flags; anything else is wrong usage.
 struct Argumentos {
     QHash<QString, QString> valores;
@@ -133,9 +147,7 @@ class MensageiroLinhaComando : public Mensageiro {
 public:
     void mostrar(const Mensagem& m) override
     {
-        QString texto = m.texto;
-        texto.replace(u'\r', u'\n');
-        imprimir(m.tipo == TipoMensagem::Informacao ? stdout : stderr, texto + u'\n');
+        imprimirMensagem(m.tipo == TipoMensagem::Informacao ? stdout : stderr, m.texto);
     }
     bool perguntar(const Mensagem& m) override
     {
@@ -253,8 +265,7 @@ int comandoGerar(const QStringList& args)
         conectarBase(*dm);
         criarPerfilPcasp(*dm);
     } catch (const ErroTrelm& e) {
-        QString texto = e.texto();
-        imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
+        imprimirMensagem(stderr, e.texto());
         return Saida::Falha;
     }
 
@@ -269,12 +280,8 @@ int comandoGerar(const QStringList& args)
                  : arqs.ErrosGeral > 0           ? Saida::ComErros
                                                  : Saida::Sucesso;
     } catch (...) {
-        // The failure, told as the windows tell it, on standard error.
         observador.limparProgresso();
-        for (const Caixa& c : traduzirExcecao(std::current_exception(), instalacao()).caixas) {
-            QString texto = semCredenciais(c.texto, dm->credenciais());
-            imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
-        }
+        imprimirFalha(std::current_exception(), dm.get());
         status = Saida::Falha;
     }
     for (const EntradaLog& e : arqs.CdsLog)
@@ -331,13 +338,9 @@ int comandoNumerar(const QStringList& args)
                              .arg(NumeracaoContabil::mensagemSucesso()));
         return Saida::Sucesso;
     } catch (const ErroInicializacao& e) {
-        QString texto = e.texto();
-        imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
+        imprimirMensagem(stderr, e.texto());
     } catch (...) {
-        for (const Caixa& c : traduzirExcecao(std::current_exception(), instalacao()).caixas) {
-            QString texto = dm ? semCredenciais(c.texto, dm->credenciais()) : c.texto;
-            imprimir(stderr, texto.replace(u'\r', u'\n') + u'\n');
-        }
+        imprimirFalha(std::current_exception(), dm.get());
     }
     return Saida::Falha;
 }
