@@ -1,7 +1,6 @@
 #include "consulta.h"
 #include "erros.h"
 #include "mensagem.h"
-#include "ordem_geracao.h"
 #include "tdm.h"
 #include "tdmarqs.h"
 
@@ -136,7 +135,9 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
         if (!ok || mes.size() != 2 || m < 1 || m > 12)
             throw ErroTrelm(QStringLiteral("Mês de referência inválido: \"%1\".").arg(mesItem));
     }
-    const QList<ArquivoGeracao> arquivos = ordemGeracao(tipo);
+    if (!m_ordem)
+        throw ErroTrelm(QStringLiteral("A geração precisa da ordem dos arquivos."));
+    const QList<ArquivoGeracao> arquivos = m_ordem(tipo);
     if (arquivos.isEmpty())
         throw ErroTrelm(QStringLiteral("Tipo de geração inválido: \"%1\".").arg(tipo));
 

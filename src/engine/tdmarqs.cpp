@@ -47,7 +47,7 @@ QString formatarValor(QStringView valor, int tamanho)
 
 } // namespace
 
-TDMArqs::TDMArqs(QSqlDatabase conexao) : m_db(std::move(conexao))
+TDMArqs::TDMArqs(QSqlDatabase conexao, TabelaOrdem ordem) : m_db(std::move(conexao)), m_ordem(ordem)
 {
     m_relogio.start();
 }

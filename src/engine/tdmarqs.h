@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arquivo_geracao.h"
 #include "conjunto_dados.h"
 #include "observador.h"
 
@@ -13,7 +14,6 @@
 // The record writer of the court's files: the open output file, the counters of a run, the
 // field formatter, the validation log and the datasets the generators read.
 class TDM;
-struct ArquivoGeracao;
 
 // How a run ended, when it did not fail.
 enum class ResultadoGeracao {
@@ -50,7 +50,7 @@ private:
 
 class TDMArqs {
 public:
-    explicit TDMArqs(QSqlDatabase conexao = {});
+    explicit TDMArqs(QSqlDatabase conexao = {}, TabelaOrdem ordem = nullptr);
 
     // Run state.
     bool Cancela = false;
@@ -145,6 +145,7 @@ private:
     bool verificarNumeracaoContabil(const QString& mes);
 
     QSqlDatabase m_db;
+    TabelaOrdem m_ordem = nullptr;
     TDM* m_dm = nullptr;
     ObservadorGeracao m_semObservador;
     ObservadorGeracao* m_obs = &m_semObservador;

@@ -1,4 +1,3 @@
-// teste: janelas
 #include "aplicacao.h"
 #include "erros.h"
 #include "mensagens_capturadas.h"

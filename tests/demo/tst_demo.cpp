@@ -3,6 +3,7 @@
 #include "demo.h"
 #include "erros.h"
 #include "mensagens_capturadas.h"
+#include "ordem_geracao.h"
 #include "tdm.h"
 #include "tdmarqs.h"
 
@@ -55,7 +56,7 @@ Mes gerarMes(const QString& pasta, int entidade, const QString& mes)
     TDM dm(ConfiguracaoVARN::ler(pasta + QStringLiteral("/VARN.INI")), Credenciais{});
     dm.conectar();
     dm.abrirCliente();
-    TDMArqs arqs(dm.Conexao);
+    TDMArqs arqs(dm.Conexao, ordemGeracao);
     arqs.setDM(&dm);
     Mes m;
     m.resultado = arqs.Gera_arquivos(QStringLiteral("MENSAL"), entidade, saida.path(), mes);

@@ -42,7 +42,7 @@ Execucao executar(AmbienteTeste& amb, const QString& tipo, int entidade, const Q
     QTemporaryDir saida;
     MensagensCapturadas msgs;
     Execucao e;
-    TDMArqs arqs(amb.dm().Conexao);
+    TDMArqs arqs(amb.dm().Conexao, ordemGeracao);
     arqs.setDM(&amb.dm());
     arqs.setObservador(&e.obs);
     e.resultado = arqs.Gera_arquivos(tipo, entidade, saida.path(), mes);
@@ -211,7 +211,7 @@ private Q_SLOTS:
                                "insert into desdis (ficha, empresa, codlo, extra) values (2, 7, 1, 'N');"));
         amb.liberar();
         QTemporaryDir saida;
-        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/trelm-go");
+        const QString programa = QStringLiteral(TRELM_PROGRAMA);
         auto rodar = [&](const QStringList& args, QString* out = nullptr, QString* err = nullptr) {
             QProcess p;
             p.start(programa, args);

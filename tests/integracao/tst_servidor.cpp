@@ -46,7 +46,7 @@ struct Execucao {
 
 QString programa()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/trelm-go");
+    return QStringLiteral(TRELM_PROGRAMA);
 }
 
 // Only what a run passes chooses the credentials: nothing of the environment the tests run in.

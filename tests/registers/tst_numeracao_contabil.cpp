@@ -1,14 +1,10 @@
-// teste: janelas
 #include "ambiente_teste.h"
 #include "conjunto_dados.h"
 #include "erros.h"
-#include "frm_num_contabil.h"
 #include "mensagens_capturadas.h"
 #include "numeracao_contabil.h"
 
-#include <QComboBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -145,47 +141,6 @@ private Q_SLOTS:
         QCOMPARE(numeros(amb), (QList<int>{40, 40, 40, 40, 40}));
     }
 
-    void janela()
-    {
-        AmbienteTeste amb;
-        amb.sql(QString::fromUtf8(kBase));
-        linha(amb, 1, 1, "2017-03-10", "1", "A", "1");
-        MensagensCapturadas msgs;
-        TFrmNumContabil j(amb.dm());
-        QCOMPARE(j.ComboEntidade->itemText(0), QStringLiteral("0003-AUTARQUIA SEM CODIGO"));
-        QCOMPARE(j.ComboEntidade->itemText(1), QStringLiteral("0001-PREFEITURA"));
-        j.BtnOk->click();
-        QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Informe o Mês!!!")});
-        j.ComboMes->setCurrentIndex(2);
-        j.BtnOk->click();
-        QCOMPARE(msgs.textos().last(), QStringLiteral("Informe a Entidade!!!"));
-        j.ComboEntidade->setCurrentIndex(1);
-        j.BtnOk->click();
-        QCOMPARE(msgs.textos().last(), QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!"));
-        QCOMPARE(j.result(), int(QDialog::Accepted));
-        QCOMPARE(numeros(amb), QList<int>{1});
-    }
-
-    void janelaRestauraAposFalha()
-    {
-        AmbienteTeste amb;
-        amb.sql(QString::fromUtf8(kBase));
-        linha(amb, 1, 1, "2017-03-10", "1", "A", "1");
-        amb.sql(QStringLiteral("create exception e_teste 'falha de teste';"
-                               "set term ^ ; create trigger t_falha for condia_tce before update as begin "
-                               "exception e_teste; end ^ set term ; ^"));
-        MensagensCapturadas msgs;
-        TFrmNumContabil j(amb.dm());
-        j.ComboMes->setCurrentIndex(2);
-        j.ComboEntidade->setCurrentIndex(1);
-        j.BtnOk->click();
-        QCOMPARE(msgs.mostradas.size(), 1);
-        QVERIFY(msgs.mostradas[0].texto.startsWith(QStringLiteral("Exceção encontrata no banco de dados. ")));
-        QVERIFY(j.BtnOk->isEnabled());
-        QVERIFY(j.ComboMes->isEnabled());
-        QCOMPARE(j.result(), 0);
-    }
-
     void linhaDeComando()
     {
         AmbienteTeste amb;
@@ -195,7 +150,7 @@ private Q_SLOTS:
         amb.liberar();
         auto rodar = [&](const QStringList& args, QString* err = nullptr, const QString& ini = {}) {
             QProcess p;
-            p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/trelm-go"),
+            p.start(QStringLiteral(TRELM_PROGRAMA),
                     QStringList{QStringLiteral("numerar")} + args +
                         QStringList{QStringLiteral("--ini"), ini.isEmpty() ? amb.arquivoIni() : ini});
             p.waitForFinished(60000);
@@ -223,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteNumeracaoContabil)
+QTEST_GUILESS_MAIN(TesteNumeracaoContabil)
 #include "tst_numeracao_contabil.moc"

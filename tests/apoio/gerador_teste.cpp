@@ -28,7 +28,7 @@ ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QSt
 {
     QTemporaryDir saida;
     TDM& dm = amb.dm();
-    TDMArqs arqs(dm.Conexao);
+    TDMArqs arqs(dm.Conexao, ordemGeracao);
     arqs.setDM(&dm);
     Observador obs;
     arqs.setObservador(&obs);

@@ -2,7 +2,7 @@
 
 #include "arquivo_ini.h"
 #include "funcoes.h"
-#include "traducao_erros.h"
+#include "tratador_excecoes.h"
 
 #include <QDir>
 #include <QFile>

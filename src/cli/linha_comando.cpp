@@ -6,6 +6,7 @@
 #include "instalacao.h"
 #include "mensagem.h"
 #include "numeracao_contabil.h"
+#include "ordem_geracao.h"
 #include "tdmarqs.h"
 #include "traducao_erros.h"
 
@@ -269,7 +270,7 @@ int comandoGerar(const QStringList& args)
         return Saida::Falha;
     }
 
-    TDMArqs arqs(dm->Conexao);
+    TDMArqs arqs(dm->Conexao, ordemGeracao);
     arqs.setDM(dm.get());
     ObservadorLinhaComando observador;
     arqs.setObservador(&observador);

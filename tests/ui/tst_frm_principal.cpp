@@ -1,4 +1,3 @@
-// teste: janelas
 #include "ambiente_teste.h"
 #include "frm_principal.h"
 #include "funcoes.h"
@@ -10,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-class TesteInicializacao : public QObject {
+class TesteFrmPrincipal : public QObject {
     Q_OBJECT
 
     static void preencherCliente(AmbienteTeste& amb)
@@ -97,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteInicializacao)
-#include "tst_inicializacao.moc"
+QTEST_MAIN(TesteFrmPrincipal)
+#include "tst_frm_principal.moc"

@@ -1,7 +1,7 @@
-// teste: janelas
 #include "ambiente_teste.h"
 #include "frm_gera_mirva.h"
 #include "mensagens_capturadas.h"
+#include "ordem_geracao.h"
 #include "rel_erros.h"
 #include "tdmarqs.h"
 
@@ -51,7 +51,7 @@ private Q_SLOTS:
 
     void listaDeEntidades()
     {
-        TDMArqs arqs(amb->dm().Conexao);
+        TDMArqs arqs(amb->dm().Conexao, ordemGeracao);
         TFrmGeraMirva dlg(amb->dm(), arqs);
         QCOMPARE(dlg.comboEntidade->count(), 2);
         QCOMPARE(dlg.comboEntidade->itemText(0), QStringLiteral("12345-CONSÓRCIO"));
@@ -63,7 +63,7 @@ private Q_SLOTS:
 
     void verificacoesDoConfirmar()
     {
-        TDMArqs arqs(amb->dm().Conexao);
+        TDMArqs arqs(amb->dm().Conexao, ordemGeracao);
         arqs.setDM(&amb->dm());
         TFrmGeraMirva dlg(amb->dm(), arqs);
         dlg.show();
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
     void mesDesabilitadoParaOrcamento()
     {
-        TDMArqs arqs(amb->dm().Conexao);
+        TDMArqs arqs(amb->dm().Conexao, ordemGeracao);
         TFrmGeraMirva dlg(amb->dm(), arqs);
         dlg.ComboTipo->setCurrentIndex(2);
         QVERIFY(dlg.ComboMes->isEnabled());
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void escFechaODialogoParado()
     {
-        TDMArqs arqs(amb->dm().Conexao);
+        TDMArqs arqs(amb->dm().Conexao, ordemGeracao);
         TFrmGeraMirva dlg(amb->dm(), arqs);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void escCancelaAExecucao()
     {
-        TDMArqs arqs(amb->dm().Conexao);
+        TDMArqs arqs(amb->dm().Conexao, ordemGeracao);
         arqs.setDM(&amb->dm());
         TFrmGeraMirva dlg(amb->dm(), arqs);
         dlg.show();
@@ -161,7 +161,7 @@ private Q_SLOTS:
         AmbienteTeste quebrado;
         quebrado.sql(QString::fromUtf8(kBase));
         quebrado.sql(QStringLiteral("drop table recorc_deducoes;"));
-        TDMArqs arqs(quebrado.dm().Conexao);
+        TDMArqs arqs(quebrado.dm().Conexao, ordemGeracao);
         arqs.setDM(&quebrado.dm());
         TFrmGeraMirva dlg(quebrado.dm(), arqs);
         QTemporaryDir saida;
@@ -189,7 +189,7 @@ private Q_SLOTS:
         outro.sql(QString::fromUtf8(kBase));
         outro.sql(QStringLiteral("insert into tabempresa (empresa, nome, tipo) values (9, 'SEM CODIGO', 4);"
                                  "insert into desdis (ficha, empresa, extra) values (1, 9, 'N');"));
-        TDMArqs arqs(outro.dm().Conexao);
+        TDMArqs arqs(outro.dm().Conexao, ordemGeracao);
         arqs.setDM(&outro.dm());
         TFrmGeraMirva dlg(outro.dm(), arqs);
         QTemporaryDir saida;

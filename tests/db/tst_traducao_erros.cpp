@@ -5,6 +5,7 @@
 #include "excecoes.h"
 #include "instalacao.h"
 #include "mensagens_capturadas.h"
+#include "ordem_geracao.h"
 #include "tdmarqs.h"
 #include "traducao_erros.h"
 
@@ -253,7 +254,7 @@ private Q_SLOTS:
                                "insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'A', 1, '01');"
                                "alter table recorc_deducoes drop cod_tce;"));
         MensagensCapturadas msgs;
-        TDMArqs arqs(amb.dm().Conexao);
+        TDMArqs arqs(amb.dm().Conexao, ordemGeracao);
         arqs.setDM(&amb.dm());
         QTemporaryDir saida;
         try {
@@ -269,7 +270,7 @@ private Q_SLOTS:
 
         amb.liberar();
         QProcess p;
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/trelm-go"),
+        p.start(QStringLiteral(TRELM_PROGRAMA),
                 {QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
                  QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),
                  saida.path(), QStringLiteral("--ini"), amb.arquivoIni()});

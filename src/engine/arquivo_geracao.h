@@ -1,9 +1,14 @@
 #pragma once
 
-#include "geradores.h"
-
 #include <QList>
 #include <QString>
+
+class TDMArqs;
+
+// A generator of one court file: selects its rows and writes its records through the record
+// writer, which the run has already pointed at the file and closes with the file's trailer
+// afterwards. Monthly and payroll generators take the two-digit month; the annual ones ignore it.
+using Gerador = void (*)(TDMArqs& arqs, const QString& mes);
 
 // One file of a run: where it comes in the run's order, its name and the width of its trailer
 // record (its records are that width + 8 long; 0 for a file without trailer). A file whose
@@ -19,5 +24,6 @@ struct ArquivoGeracao {
     QString nome(const QString& mes, const QString& exercicio) const;
 };
 
-// The files of a run type, in calling order.
-QList<ArquivoGeracao> ordemGeracao(const QString& tipoArq);
+// The files of a run type, in calling order. The engine knows no generator: the table comes from
+// the layer of the files.
+using TabelaOrdem = QList<ArquivoGeracao> (*)(const QString& tipoArq);

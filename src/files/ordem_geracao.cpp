@@ -1,16 +1,14 @@
 #include "ordem_geracao.h"
 
-#include "contas_bancarias.h"
-#include "empenhos.h"
-#include "extra_orcamentarias.h"
-#include "folha.h"
-#include "identificacao.h"
-#include "lancamentos.h"
-#include "liquidacoes.h"
-#include "pagamentos.h"
-#include "receitas.h"
-
-#include <QStringView>
+#include "monthly/contas_bancarias.h"
+#include "monthly/empenhos.h"
+#include "monthly/extra_orcamentarias.h"
+#include "monthly/identificacao.h"
+#include "monthly/lancamentos.h"
+#include "monthly/liquidacoes.h"
+#include "monthly/pagamentos.h"
+#include "monthly/receitas.h"
+#include "payroll/folha.h"
 
 namespace {
 
@@ -76,17 +74,6 @@ const ArquivoGeracao kArquivos[] = {
 };
 
 } // namespace
-
-QString ArquivoGeracao::nome(const QString& mes, const QString& exercicio) const
-{
-    const QString c = QString::fromLatin1(codigo);
-    if (c.contains(u'.'))
-        return c;
-    const QString ano = exercicio.mid(2, 2);
-    if (QStringView(u"LOA") == QLatin1StringView(tipo))
-        return c + ano + QStringLiteral(".txt");
-    return c + mes + ano + QStringLiteral(".txt");
-}
 
 QList<ArquivoGeracao> ordemGeracao(const QString& tipoArq)
 {

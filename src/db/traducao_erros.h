@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mensagem.h"
+#include "tratador_excecoes.h"
 
 #include <QList>
 #include <QString>
@@ -25,10 +26,6 @@ struct Traducao {
 // What the application's exception handler shows for a failure, in Portuguese. Pure: shows
 // nothing and touches no connection.
 Traducao traduzirExcecao(std::exception_ptr e, const Instalacao& instalacao);
-
-// Installs the application's exception handler; every later call only installs it again.
-void verificaAppException();
-bool tratadorInstalado();
 
 // The boxes for a row the database refused to write, in the order they are shown. The two
 // readings of the lock and parameter tables go through `lerParametro` and `lerBloqueio`, which

@@ -8,6 +8,7 @@
 #include "inicializacao.h"
 #include "instalacao.h"
 #include "mensagem.h"
+#include "ordem_geracao.h"
 #include "tdm.h"
 #include "tdmarqs.h"
 
@@ -46,7 +47,7 @@ TFrmPrincipalMIRVAGO::~TFrmPrincipalMIRVAGO() = default;
 TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
     : QMainWindow(parent)
     , m_dm(dm)
-    , m_arqs(std::make_unique<TDMArqs>())
+    , m_arqs(std::make_unique<TDMArqs>(QSqlDatabase(), ordemGeracao))
 {
     setWindowTitle(QStringLiteral("TRELM GO"));
     resize(1100, 720);

@@ -10,8 +10,6 @@ namespace {
 const QChar CR = u'\r';
 const QChar DQ = u'"';
 
-bool g_tratadorInstalado = false;
-
 // ---- errors the database server reports ----------------------------------------------------
 //
 // The driver gives Firebird's message text, not its numeric status code, so each code of the
@@ -280,16 +278,6 @@ Caixa porTextoGeral(const QString& texto, const Instalacao& inst, bool& reconect
 }
 
 } // namespace
-
-void verificaAppException()
-{
-    g_tratadorInstalado = true;
-}
-
-bool tratadorInstalado()
-{
-    return g_tratadorInstalado;
-}
 
 Traducao traduzirExcecao(std::exception_ptr e, const Instalacao& inst)
 {

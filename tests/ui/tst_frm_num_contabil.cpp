@@ -1,0 +1,79 @@
+#include "ambiente_teste.h"
+#include "conjunto_dados.h"
+#include "frm_num_contabil.h"
+#include "mensagens_capturadas.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Two entities and one accounting entry of March, not yet numbered.
+void preparar(AmbienteTeste& amb)
+{
+    amb.sql(QStringLiteral(R"(
+        insert into cadcli (mexer, cod_munic, est) values ('2017', '0217', 'GO');
+        insert into tabempresa (empresa, nome, tipo, codaudesp, trava) values (1, 'PREFEITURA', 1, '01', '2017-12-31');
+        insert into tabempresa (empresa, nome, tipo, codaudesp, trava) values (3, 'AUTARQUIA SEM CODIGO', 3, '03', '2017-12-31');
+        insert into condia_tce (id, ug, datae, ie, evento, chave) values (1, 1, '2017-03-10', 1, 'A', '1');
+    )"));
+}
+
+QList<int> numeros(AmbienteTeste& amb)
+{
+    ConjuntoDados cds;
+    cds.abrir(amb.dm().Conexao, QStringLiteral("select seq_sagres from condia_tce order by id"));
+    QList<int> r;
+    for (const Linha l : cds)
+        r << (l["seq_sagres"].isNull() ? -1 : int(l["seq_sagres"].inteiro()));
+    return r;
+}
+
+} // namespace
+
+class TesteFrmNumContabil : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void janela()
+    {
+        AmbienteTeste amb;
+        preparar(amb);
+        MensagensCapturadas msgs;
+        TFrmNumContabil j(amb.dm());
+        QCOMPARE(j.ComboEntidade->itemText(0), QStringLiteral("0003-AUTARQUIA SEM CODIGO"));
+        QCOMPARE(j.ComboEntidade->itemText(1), QStringLiteral("0001-PREFEITURA"));
+        j.BtnOk->click();
+        QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Informe o Mês!!!")});
+        j.ComboMes->setCurrentIndex(2);
+        j.BtnOk->click();
+        QCOMPARE(msgs.textos().last(), QStringLiteral("Informe a Entidade!!!"));
+        j.ComboEntidade->setCurrentIndex(1);
+        j.BtnOk->click();
+        QCOMPARE(msgs.textos().last(), QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!"));
+        QCOMPARE(j.result(), int(QDialog::Accepted));
+        QCOMPARE(numeros(amb), QList<int>{1});
+    }
+
+    void janelaRestauraAposFalha()
+    {
+        AmbienteTeste amb;
+        preparar(amb);
+        amb.sql(QStringLiteral("create exception e_teste 'falha de teste';"
+                               "set term ^ ; create trigger t_falha for condia_tce before update as begin "
+                               "exception e_teste; end ^ set term ; ^"));
+        MensagensCapturadas msgs;
+        TFrmNumContabil j(amb.dm());
+        j.ComboMes->setCurrentIndex(2);
+        j.ComboEntidade->setCurrentIndex(1);
+        j.BtnOk->click();
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QVERIFY(msgs.mostradas[0].texto.startsWith(QStringLiteral("Exceção encontrata no banco de dados. ")));
+        QVERIFY(j.BtnOk->isEnabled());
+        QVERIFY(j.ComboMes->isEnabled());
+        QCOMPARE(j.result(), 0);
+    }
+};
+
+QTEST_MAIN(TesteFrmNumContabil)
+#include "tst_frm_num_contabil.moc"
