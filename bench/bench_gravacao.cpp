@@ -19,6 +19,23 @@ struct Origem {
     QString historico, debito, credito, data, chave;
 };
 
+// A record of the accounting-entry shape, declared as the generators declare theirs.
+const LeiauteArquivo& leiauteLancamento()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("LNC"),
+                                  1198,
+                                  {{QStringLiteral("11"),
+                                    {{"tipoRegistro", N, 2},
+                                     {"historico", S, 1000},
+                                     {"debito", V, 16},
+                                     {"credito", V, 16},
+                                     {"data", DSBarra, 8},
+                                     {"chave", N, 150},
+                                     {"Seq", N, 6}}}}};
+    return l;
+}
+
 QString registro(const Origem& o, int seq)
 {
     return TDMArqs::Ret(u"N", "11", 2) + TDMArqs::Ret(u"S", o.historico, 1000) + TDMArqs::Ret(u"V", o.debito, 16) +
@@ -45,12 +62,14 @@ int main(int argc, char** argv)
 
     TDMArqs arqs;
     arqs.PathTXT = dir.path() + u'/';
-    arqs.LarguraTrailer = static_cast<int>(registro(origens[0], 1).size()) - 8;
+    arqs.setLeiaute(&leiauteLancamento());
     QElapsedTimer t;
     t.start();
     arqs.Criar_Arquivo(QStringLiteral("LNC0317.txt"));
-    for (int i = 0; i < total; ++i)
-        arqs.GravaLinha(registro(origens[i % kDistintos], arqs.Seq));
+    for (int i = 0; i < total; ++i) {
+        const Origem& o = origens[i % kDistintos];
+        arqs.gravar(u"11", {o.historico, o.debito, o.credito, o.data, o.chave});
+    }
     arqs.Fechar_Arquivo();
     const double formatando = t.elapsed() / 1000.0;
 
@@ -71,7 +90,7 @@ int main(int argc, char** argv)
     f.close();
     const double pronto = t.elapsed() / 1000.0;
 
-    std::printf("registros %d de %d bytes\n", total, arqs.LarguraTrailer + 8);
+    std::printf("registros %d de %d bytes\n", total, leiauteLancamento().tamanhoRegistro());
     std::printf("formatando e gravando: %.2f s\n", formatando);
     std::printf("gravando bytes prontos: %.2f s\n", pronto);
     std::printf("razão: %.2f\n", formatando / pronto);

@@ -120,6 +120,13 @@ Campo Linha::operator[](QAnyStringView nome) const
 
 // ---- ConjuntoDados -------------------------------------------------------------------------
 
+void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVariantMap& parametros,
+                          const std::function<bool()>& aCada)
+{
+    const ComandoPosicional c = comandoPosicional(sql, parametros);
+    abrir(db, c.sql, c.valores, aCada);
+}
+
 void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros,
                           const std::function<bool()>& aCada)
 {

@@ -78,6 +78,9 @@ public:
     // returns false the fetch stops where it is (the caller is cancelling).
     void abrir(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros = {},
                const std::function<bool()>& aCada = {});
+    // The same, with values bound by name (":entidade").
+    void abrir(const QSqlDatabase& db, const QString& sql, const QVariantMap& parametros,
+               const std::function<bool()>& aCada = {});
     void fechar(); // also clears the filter
     bool aberto() const { return m_aberto; }
 

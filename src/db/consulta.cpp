@@ -62,6 +62,54 @@ QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantLis
     return q;
 }
 
+ComandoPosicional comandoPosicional(const QString& sql, const Parametros& parametros)
+{
+    ComandoPosicional c;
+    c.sql.reserve(sql.size());
+    const qsizetype n = sql.size();
+    auto identificador = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'_'; };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = sql[i];
+        if (ch == u'\'' || ch == u'"') {
+            // A quoted literal or identifier, its doubled quotes included.
+            const qsizetype fim = sql.indexOf(ch, i + 1);
+            const qsizetype ate = fim < 0 ? n : fim + 1;
+            c.sql += QStringView(sql).mid(i, ate - i);
+            i = ate - 1;
+        } else if (ch == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype fim = sql.indexOf(u'\n', i);
+            const qsizetype ate = fim < 0 ? n : fim;
+            c.sql += QStringView(sql).mid(i, ate - i);
+            i = ate - 1;
+        } else if (ch == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype ate = fim < 0 ? n : fim + 2;
+            c.sql += QStringView(sql).mid(i, ate - i);
+            i = ate - 1;
+        } else if (ch == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_')) {
+            qsizetype fim = i + 1;
+            while (fim < n && identificador(sql[fim]))
+                ++fim;
+            const QString nome = sql.mid(i + 1, fim - i - 1);
+            const auto valor = parametros.constFind(nome);
+            if (valor == parametros.cend())
+                throw ErroTrelm(QStringLiteral("O comando usa o parâmetro :%1, que não recebeu valor.").arg(nome));
+            c.sql += u'?';
+            c.valores << *valor;
+            i = fim - 1;
+        } else {
+            c.sql += ch;
+        }
+    }
+    return c;
+}
+
+QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const Parametros& parametros)
+{
+    const ComandoPosicional c = comandoPosicional(sql, parametros);
+    return executar(db, c.sql, c.valores);
+}
+
 GuardaTransacao::GuardaTransacao(QSqlDatabase db) : m_db(std::move(db))
 {
     if (!m_db.transaction())

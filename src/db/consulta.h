@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 // Every statement of the module runs through here: prepared, with bound values, and on failure
 // an ErroBanco that carries the driver's text, Firebird's code and the statement.
@@ -11,6 +12,21 @@
 // Prepares and executes `sql` with `parametros` bound in order. The query reads forward only,
 // with NUMERIC values as exact text.
 QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros = {});
+
+// Values bound by name: ":entidade" in a statement takes the value of "entidade". A name may
+// appear any number of times; one the statement names and the map lacks is a fault of the
+// program (ErroTrelm), never an empty value.
+using Parametros = QVariantMap;
+
+// `sql` with its named parameters turned into "?" and their values in order, for the driver,
+// which binds by position. Text inside quotes and comments is left as it is.
+struct ComandoPosicional {
+    QString sql;
+    QVariantList valores;
+};
+ComandoPosicional comandoPosicional(const QString& sql, const Parametros& parametros);
+
+QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const Parametros& parametros);
 
 // Raises the ErroBanco for a failed query or connection.
 [[noreturn]] void falhaBanco(const QSqlError& erro, const QString& comando = {});

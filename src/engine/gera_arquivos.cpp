@@ -115,11 +115,11 @@ bool TDMArqs::verificarNumeracaoContabil(const QString& mes)
     return false;
 }
 
-void TDMArqs::executarArquivo(const ArquivoGeracao& a, const QString& nome, const QString& mes)
+void TDMArqs::executarArquivo(const ArquivoGeracao& a, const QString& nome)
 {
-    LarguraTrailer = a.larguraTrailer;
+    setLeiaute(&a.leiaute());
     Criar_Arquivo(nome);
-    a.gerador(*this, mes);
+    a.gerador(*this, m_contexto);
     Fechar_Arquivo();
 }
 
@@ -165,6 +165,7 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
             throw ErroTrelm(
                 QStringLiteral("O exercício do cadastro do cliente (\"%1\") não tem quatro dígitos.").arg(Exerc));
 
+        m_contexto = ContextoGeracao{tipo, ug, EntidadeTCE, CodMun, PeriodoMes{comMes ? mes : QString(), Exerc}};
         m_obs->inicioGeracao(static_cast<int>(arquivos.size()));
         for (const ArquivoGeracao& a : arquivos) {
             const QString nome = a.nome(comMes ? mes : QString(), Exerc);
@@ -173,7 +174,7 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
                 m_obs->arquivoIndisponivel(nome);
                 continue;
             }
-            executarArquivo(a, nome, mes);
+            executarArquivo(a, nome);
         }
     } catch (const CancelamentoSilencioso&) {
         descartarArquivoAberto();

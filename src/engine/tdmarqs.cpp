@@ -54,30 +54,46 @@ TDMArqs::TDMArqs(QSqlDatabase conexao, TabelaOrdem ordem) : m_db(std::move(conex
 
 QString TDMArqs::Ret(QStringView tipo, QStringView valor, int tamanho)
 {
-    if (tipo == u"S") {
+    if (tipo == u"S")
+        return Ret(TipoCampo::S, valor, tamanho);
+    if (tipo == u"N")
+        return Ret(TipoCampo::N, valor, tamanho);
+    if (tipo == u"ND")
+        return Ret(TipoCampo::ND, valor, tamanho);
+    if (tipo == u"V")
+        return Ret(TipoCampo::V, valor, tamanho);
+    if (tipo == u"D")
+        return Ret(TipoCampo::D, valor, tamanho);
+    if (tipo.compare(u"DSBARRA", Qt::CaseInsensitive) == 0)
+        return Ret(TipoCampo::DSBarra, valor, tamanho);
+    if (tipo == u"CPFSemPontos")
+        return Ret(TipoCampo::CPFSemPontos, valor, tamanho);
+    return semQuebras(valor).left(std::max(tamanho, 0));
+}
+
+QString TDMArqs::Ret(TipoCampo tipo, QStringView valor, int tamanho)
+{
+    switch (tipo) {
+    case TipoCampo::S: {
         QString s = semQuebras(valor).left(std::max(tamanho, 0));
         if (s.size() < tamanho)
             s += QString(tamanho - s.size(), u' ');
         return s;
     }
-    if (tipo == u"N")
-        return digitos(valor).rightJustified(tamanho, u'0');
-    if (tipo == u"ND")
-        return digitos(valor).leftJustified(tamanho, u'0');
-    if (tipo == u"V")
-        return formatarValor(valor, tamanho);
-    if (tipo == u"D") {
+    case TipoCampo::N: return digitos(valor).rightJustified(tamanho, u'0');
+    case TipoCampo::ND: return digitos(valor).leftJustified(tamanho, u'0');
+    case TipoCampo::V: return formatarValor(valor, tamanho);
+    case TipoCampo::D:
         if (Empty(valor))
             return {};
         return Formato::data(Formato::lerData(valor));
-    }
-    if (tipo.compare(u"DSBARRA", Qt::CaseInsensitive) == 0) {
+    case TipoCampo::DSBarra: {
         if (Empty(valor))
             return QStringLiteral("00000000");
         const QDate d = Formato::lerData(valor);
         return Formato::data(d).remove(u'/');
     }
-    if (tipo == u"CPFSemPontos") {
+    case TipoCampo::CPFSemPontos: {
         QString s = valor.toString();
         s.remove(u'.').remove(u'-').remove(u'/').remove(u',');
         const int falta = tamanho - static_cast<int>(s.trimmed().size());
@@ -85,7 +101,37 @@ QString TDMArqs::Ret(QStringView tipo, QStringView valor, int tamanho)
             s.prepend(QString(falta, u'0'));
         return s;
     }
-    return semQuebras(valor).left(std::max(tamanho, 0));
+    }
+    return {};
+}
+
+void TDMArqs::gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo> valores)
+{
+    if (!m_leiaute)
+        throw ErroTrelm(QStringLiteral("O arquivo %1 não tem leiaute declarado.").arg(Arq));
+    const LeiauteRegistro& r = m_leiaute->registro(tipoRegistro);
+    std::vector<const QString*> textos;
+    textos.reserve(r.quantidadeValores());
+    for (const ValorCampo& v : valores)
+        for (const QString& t : v.textos())
+            textos.push_back(&t);
+    if (static_cast<int>(textos.size()) != r.quantidadeValores())
+        throw ErroTrelm(QStringLiteral("O registro %1 do arquivo %2 recebeu %3 valores para %4 campos.")
+                            .arg(r.tipo(), m_leiaute->codigo())
+                            .arg(textos.size())
+                            .arg(r.quantidadeValores()));
+    QString linha;
+    linha.reserve(r.tamanho());
+    auto proximo = textos.cbegin();
+    for (const CampoLeiaute& c : r.campos()) {
+        switch (campoAutomatico(c)) {
+        case CampoAutomatico::TipoRegistro: linha += Ret(c.tipo, r.tipo(), c.tamanho); break;
+        case CampoAutomatico::Filler: linha += QString(c.tamanho, u' '); break;
+        case CampoAutomatico::Seq: linha += Ret(c.tipo, QString::number(Seq), c.tamanho); break;
+        case CampoAutomatico::Nenhum: linha += Ret(c.tipo, **proximo++, c.tamanho); break;
+        }
+    }
+    GravaLinha(linha);
 }
 
 Registro& Registro::campo(QStringView tipo, const QString& valor, int tamanho)
@@ -152,7 +198,7 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     QtdErros = 0;
     QtdLinha = 0;
     Seq = 1;
-    m_tamanhoRegistro = LarguraTrailer > 0 ? LarguraTrailer + 8 : 0;
+    m_tamanhoRegistro = m_leiaute ? m_leiaute->tamanhoRegistro() : 0;
     m_linhaAtual = LinhaArquivo{};
     m_linhaAtual.arquivo = Arq;
     m_linhaAtual.imagem = 2;
@@ -276,6 +322,35 @@ void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& pa
         return !Cancela;
     });
     verificarCancelamento();
+}
+
+void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros)
+{
+    Parametros todos = m_contexto.parametros();
+    todos.insert(parametros);
+    verificarCancelamento();
+    cds.abrir(m_db, s, todos, [this] {
+        pulsar();
+        return !Cancela;
+    });
+    verificarCancelamento();
+}
+
+void TDMArqs::SQL(ConjuntoDados& cds, const QString& s, const Parametros& parametros)
+{
+    Abrir(cds, s, parametros);
+    m_obs->totalRegistros(cds.quantidade());
+}
+
+void TDMArqs::erro(const QString& codigo, const QString& descricao, const QString& problema, const QString& solucao)
+{
+    Log(codigo, descricao, QStringLiteral("E"), Arq, problema, solucao, Seq);
+}
+
+void TDMArqs::advertencia(const QString& codigo, const QString& descricao, const QString& problema,
+                          const QString& solucao)
+{
+    Log(codigo, descricao, QStringLiteral("A"), Arq, problema, solucao, Seq);
 }
 
 void TDMArqs::SQL(const QString& s)

@@ -2,6 +2,8 @@
 
 #include "arquivo_geracao.h"
 #include "conjunto_dados.h"
+#include "contexto.h"
+#include "leiaute.h"
 #include "observador.h"
 
 #include <QElapsedTimer>
@@ -9,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringEncoder>
+#include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 // The record writer of the court's files: the open output file, the counters of a run, the
@@ -20,6 +24,26 @@ enum class ResultadoGeracao {
     Gerado,   // every generator ran; ErrosGeral tells whether with errors
     Recusado, // a check stopped it before any file was written
     Cancelado // the user cancelled it
+};
+
+// The values of a shared block of fields (BlocoLeiaute), in its order.
+using ValoresBloco = QStringList;
+
+// One value of a record as a generator gives it (a text, a dataset's field, a number), or the
+// values of a shared block. The writer formats it by the field's declared type and width.
+class ValorCampo {
+public:
+    ValorCampo() : m_textos(1) {}
+    ValorCampo(const QString& s) : m_textos{s} {}
+    ValorCampo(const char* s) : m_textos{QString::fromUtf8(s)} {}
+    ValorCampo(const Campo& c) : m_textos{c.texto()} {}
+    ValorCampo(int v) : m_textos{QString::number(v)} {}
+    ValorCampo(qint64 v) : m_textos{QString::number(v)} {}
+    ValorCampo(const ValoresBloco& bloco) : m_textos(bloco) {}
+    const QStringList& textos() const { return m_textos; }
+
+private:
+    QStringList m_textos;
 };
 
 // One record, field after field in the order of the court's layout; every field is formatted by
@@ -68,9 +92,6 @@ public:
     QString CodMun;
     QString Exerc;
     QString DtGeracao;
-    // Record length the current file must have: its trailer width + 8, or, for a file without
-    // trailer, the length of its first line. Set by the run from its order table.
-    int LarguraTrailer = 0;
 
     ConjuntoDados CdsSql{QStringLiteral("CdsSql")};
     ConjuntoDados CdsSql2{QStringLiteral("CdsSql2")};
@@ -87,7 +108,15 @@ public:
 
     // One file of the run: opens it, lets its generator write the records, closes it with its
     // trailer.
-    void executarArquivo(const ArquivoGeracao& arquivo, const QString& nome, const QString& mes);
+    void executarArquivo(const ArquivoGeracao& arquivo, const QString& nome);
+
+    // What the generators of the run work on; valid from the run's checks to its end.
+    const ContextoGeracao& contexto() const { return m_contexto; }
+    void setContexto(ContextoGeracao c) { m_contexto = std::move(c); }
+    // The layout of the file being written: what `gravar` formats by and every line is checked
+    // against.
+    void setLeiaute(const LeiauteArquivo* leiaute) { m_leiaute = leiaute; }
+    const LeiauteArquivo* leiaute() const { return m_leiaute; }
 
     void setDM(TDM* dm) { m_dm = dm; }
     void setConexao(QSqlDatabase db) { m_db = std::move(db); }
@@ -109,6 +138,7 @@ public:
     {
         return Ret(tipo, QStringView(valor), tamanho);
     }
+    static QString Ret(TipoCampo tipo, QStringView valor, int tamanho);
     static QString IifStr(bool quest, const QString& var1, const QString& var2) { return quest ? var1 : var2; }
     static QString Arredonda_ret_String(double valor, int decimal);
     static QString Arredonda_ret_String(const Decimal& valor, int decimal);
@@ -117,13 +147,27 @@ public:
     void Criar_Arquivo(const QString& file);
     void GravaLinha(const QString& linha);
     void GravaLinha(const Registro& registro) { GravaLinha(registro.linha()); }
+    // Writes one record of the current file: `valores` fill its declared fields in layout order,
+    // the record type, the filler and Seq being filled here. A record type the layout lacks, or
+    // values that do not match its fields in number, are faults of the program (ErroTrelm).
+    void gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo> valores);
     void Fechar_Arquivo(int tambranco99);
-    void Fechar_Arquivo() { Fechar_Arquivo(LarguraTrailer); }
+    // Closes the current file with the trailer its layout declares.
+    void Fechar_Arquivo() { Fechar_Arquivo(m_leiaute ? m_leiaute->larguraTrailer() : 0); }
     void Log(const QString& erro, const QString& descricao, const QString& tipo, const QString& arquivo,
              const QString& problema, const QString& solucao, int linha);
+    // Problems of the data, logged against the current file at the line the next record takes.
+    void erro(const QString& codigo, const QString& descricao, const QString& problema, const QString& solucao);
+    void advertencia(const QString& codigo, const QString& descricao, const QString& problema, const QString& solucao);
+
     void SQL(const QString& s);
     // Opens one of the other datasets with the same cancel and progress points as SQL.
     void Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros = {});
+    // A generator's main query, whose rows the row progress bar counts, and its other datasets.
+    // The run's values (ContextoGeracao::parametros) are bound wherever the statement names them,
+    // with `parametros` beside them.
+    void SQL(ConjuntoDados& cds, const QString& s, const Parametros& parametros = {});
+    void Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros);
     void Cancelar() { Cancela = true; }
 
     // A write a generator makes to the suite's database (through the transaction guard).
@@ -146,6 +190,8 @@ private:
 
     QSqlDatabase m_db;
     TabelaOrdem m_ordem = nullptr;
+    ContextoGeracao m_contexto;
+    const LeiauteArquivo* m_leiaute = nullptr;
     TDM* m_dm = nullptr;
     ObservadorGeracao m_semObservador;
     ObservadorGeracao* m_obs = &m_semObservador;

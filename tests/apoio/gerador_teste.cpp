@@ -41,6 +41,8 @@ ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QSt
     ConjuntoDados e;
     e.abrir(dm.Conexao, QStringLiteral("select codaudesp from tabempresa where empresa = ?"), {entidade});
     arqs.EntidadeTCE = e.vazio() ? QString() : e[0][0].texto();
+    arqs.setContexto(ContextoGeracao{tipoArq, entidade, arqs.EntidadeTCE, arqs.CodMun,
+                                     PeriodoMes{tipoArq == u"LOA" ? QString() : mes, arqs.Exerc}});
 
     ArquivoGerado r;
     for (const ArquivoGeracao& a : ordemGeracao(tipoArq)) {
@@ -49,7 +51,7 @@ ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QSt
         if (!a.gerador)
             QTest::qFail("o arquivo não tem gerador", __FILE__, __LINE__);
         r.nome = a.nome(mes, arqs.Exerc);
-        arqs.executarArquivo(a, r.nome, mes);
+        arqs.executarArquivo(a, r.nome);
     }
     QFile f(arqs.PathTXT + r.nome);
     if (f.open(QIODevice::ReadOnly))

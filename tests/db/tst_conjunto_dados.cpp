@@ -159,7 +159,7 @@ private Q_SLOTS:
                                  "insert into muitas values (:i); i = i + 1; end end ^ set term ; ^"));
         ConjuntoDados cds;
         int chamadas = 0;
-        cds.abrir(base->db(), QStringLiteral("select n from muitas"), {}, [&] { return ++chamadas < 2; });
+        cds.abrir(base->db(), QStringLiteral("select n from muitas"), QVariantList{}, [&] { return ++chamadas < 2; });
         QCOMPARE(chamadas, 2);
         QCOMPARE(cds.quantidade(), 2048);
     }

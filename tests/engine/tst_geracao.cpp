@@ -75,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(mensal[1].nome(QStringLiteral("03"), QStringLiteral("2017")), QStringLiteral("ORGAO.TXT"));
         QCOMPARE(mensal[4].nome(QStringLiteral("03"), QStringLiteral("2017")), QStringLiteral("REC0317.txt"));
         QCOMPARE(mensal[31].nome(QStringLiteral("12"), QStringLiteral("2018")), QStringLiteral("LNC1218.txt"));
-        QCOMPARE(mensal[31].larguraTrailer, 1034);
+        QCOMPARE(mensal[31].leiaute().larguraTrailer(), 1034);
         QCOMPARE(ordemGeracao(QStringLiteral("LOA"))[2].nome({}, QStringLiteral("2017")), QStringLiteral("UOC17.txt"));
         QCOMPARE(ordemGeracao(QStringLiteral("FOLHA"))[0].nome(QStringLiteral("01"), QStringLiteral("2017")),
                  QStringLiteral("EFP0117.txt"));

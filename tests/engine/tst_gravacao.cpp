@@ -17,6 +17,26 @@ struct Observador : ObservadorGeracao {
     void entradaLog(const EntradaLog&, const QString& texto) override { contaErros = texto; }
 };
 
+// The layouts of the test files: records of 18 characters (type 10, a 10-character text, the line
+// number); a file without trailer; records of 2 467 characters.
+using namespace leiaute;
+const LeiauteArquivo kDezOito{
+    QStringLiteral("REC"), 18, {{QStringLiteral("10"), {{"tipoRegistro", N, 2}, {"texto", S, 10}, {"Seq", N, 6}}}}};
+const LeiauteArquivo kSemTrailer{QStringLiteral("IDE"), 7, {}, LeiauteArquivo::Trailer::Sem};
+const LeiauteArquivo kLongo{QStringLiteral("LNC"), 2467, {}};
+// A record of every kind of field, a shared block among them.
+const BlocoLeiaute kBloco{{"orgao", N, 2}, {"unidade", N, 2}};
+const LeiauteArquivo kCompleto{QStringLiteral("EMP"),
+                               40,
+                               {{QStringLiteral("11"),
+                                 {{"tipoRegistro", N, 2},
+                                  kBloco,
+                                  {"valor", V, 8},
+                                  {"data", DSBarra, 8},
+                                  {"nome", S, 5},
+                                  {"filler", S, 7},
+                                  {"Seq", N, 6}}}}};
+
 QByteArray conteudo(const QString& caminho)
 {
     QFile f(caminho);
@@ -47,7 +67,7 @@ private Q_SLOTS:
         arqs.setObservador(&obs);
         arqs.iniciarExecucao();
         arqs.PathTXT = dir.path() + u'/';
-        arqs.LarguraTrailer = 10;
+        arqs.setLeiaute(&kDezOito);
     }
 
     void registrosETrailer()
@@ -73,7 +93,7 @@ private Q_SLOTS:
 
     void arquivoSemTrailer()
     {
-        arqs.LarguraTrailer = 0;
+        arqs.setLeiaute(&kSemTrailer);
         arqs.Criar_Arquivo(QStringLiteral("IDE.TXT"));
         arqs.GravaLinha(QStringLiteral("5208707"));
         arqs.Fechar_Arquivo();
@@ -94,7 +114,7 @@ private Q_SLOTS:
     void tamanhoEmKb()
     {
         // 5 lines of 2 467 characters and CR LF: 12 345 bytes.
-        arqs.LarguraTrailer = 2459;
+        arqs.setLeiaute(&kLongo);
         arqs.Criar_Arquivo(QStringLiteral("LNC0117.txt"));
         for (int i = 0; i < 4; ++i)
             arqs.GravaLinha(TDMArqs::Ret(u"N", "11", 2) + TDMArqs::Ret(u"S", "", 2459) +
@@ -102,6 +122,35 @@ private Q_SLOTS:
         arqs.Fechar_Arquivo();
         QCOMPARE(obs.fechados.value(0).tamanho, QStringLiteral("12,056 Kb"));
         QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("5"));
+    }
+
+    // The writer fills the record type, the filler and the line number; the generator gives the
+    // other fields in layout order, a shared block's values as one.
+    void gravarPeloLeiaute()
+    {
+        arqs.setLeiaute(&kCompleto);
+        arqs.Criar_Arquivo(QStringLiteral("EMP0117.txt"));
+        arqs.gravar(u"11", {ValoresBloco{"1", "2"}, "-12,5", "31/03/2017", "JOSÉ DA SILVA"});
+        arqs.gravar(u"11", {ValoresBloco{"10", "20"}, {}, {}, {}});
+        arqs.Fechar_Arquivo();
+        QCOMPARE(conteudo(caminho(QStringLiteral("EMP0117.txt"))),
+                 QByteArray("110102-0012,5031032017JOS\xc9        000001\r\n"
+                            "11102000000,0000000000            000002\r\n"
+                            "99                                000003\r\n"));
+        QVERIFY(arqs.CdsLog.empty());
+    }
+
+    // Values that do not match the declared fields, or a record the layout lacks, are faults of
+    // the program: nothing is written for them.
+    void gravarForaDoLeiaute()
+    {
+        arqs.setLeiaute(&kCompleto);
+        arqs.Criar_Arquivo(QStringLiteral("EMP0117.txt"));
+        QVERIFY_THROWS_EXCEPTION(ErroTrelm, arqs.gravar(u"11", {ValoresBloco{"1", "2"}, "1", "31/03/2017"}));
+        QVERIFY_THROWS_EXCEPTION(ErroTrelm, arqs.gravar(u"11", {"1", "2", "1", "31/03/2017", "A", "B"}));
+        QVERIFY_THROWS_EXCEPTION(ErroTrelm, arqs.gravar(u"12", {}));
+        QCOMPARE(arqs.Seq, 1);
+        arqs.descartarArquivoAberto();
     }
 
     void advertenciasEErros()
@@ -189,15 +238,16 @@ private Q_SLOTS:
         QVERIFY(conteudo(caminho(QStringLiteral("CTB0117.txt"))).contains("10-12345678,90000002\r\n"));
     }
 
-    void arquivoSemTrailerComparaComAPrimeiraLinha()
+    // A file without trailer is held to its declared length too, from its first line on.
+    void arquivoSemTrailerTemOTamanhoDeclarado()
     {
-        arqs.LarguraTrailer = 0;
+        arqs.setLeiaute(&kSemTrailer);
         arqs.Criar_Arquivo(QStringLiteral("IDE.TXT"));
         arqs.GravaLinha(QStringLiteral("12345"));
-        arqs.GravaLinha(QStringLiteral("1234"));
+        arqs.GravaLinha(QStringLiteral("1234567"));
         arqs.Fechar_Arquivo();
         QCOMPARE(arqs.CdsLog.size(), size_t(1));
-        QCOMPARE(arqs.CdsLog[0].linha, 2);
+        QCOMPARE(arqs.CdsLog[0].linha, 1);
     }
 
     void substituiArquivoExistente()

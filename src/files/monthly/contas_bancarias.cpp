@@ -1,9 +1,9 @@
 #include "contas_bancarias.h"
 
 #include "conta_bancaria.h"
+#include "contexto.h"
 #include "fonte_recurso.h"
 #include "funcoes.h"
-#include "periodo.h"
 #include "tdmarqs.h"
 
 #include <QStringList>
@@ -188,8 +188,74 @@ Registro contaTCE(const char* tipoRegistro, const Linha& l)
 
 } // namespace
 
-void CTB(TDMArqs& a, const QString& mes)
+// CTB: records of 96 characters.
+const LeiauteArquivo& leiauteCTB()
 {
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("CTB"),
+                                  96,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"codorgao", N, 2},
+                                        {"codunidade", N, 2},
+                                        {"banco", N, 3},
+                                        {"agencia", N, 4},
+                                        {"conta", N, 12},
+                                        {"dvconta", S, 1},
+                                        {"tipoconta", N, 2},
+                                        {"saldoinicial", V, 13},
+                                        {"vlrentrada", V, 13},
+                                        {"vlrsaida", V, 13},
+                                        {"vlrsaldofinal", V, 13},
+                                        {"filler", S, 10},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("11"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CODORGAO", N, 2},
+                                        {"CODUNIDADE", N, 2},
+                                        {"BANCO", N, 3},
+                                        {"AGENCIA", N, 4},
+                                        {"CONTA", N, 12},
+                                        {"DVCONTA", S, 1},
+                                        {"TIPOCONTA", N, 2},
+                                        {"`codFonteRecurso`", N, 6},
+                                        {"SALDOINICIAL", V, 13},
+                                        {"VLRENTRADA", V, 13},
+                                        {"VLRSAIDA", V, 13},
+                                        {"VLRSALDOFINAL", V, 17},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("90"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"SaldoExercAntCaixa", V, 13},
+                                        {"SaldoExercAntBanco", V, 13},
+                                        {"SaldoExercAntAplicacao", V, 13},
+                                        {"SaldoMesSegCaixa", V, 13},
+                                        {"SaldoMesSegBanco", V, 13},
+                                        {"SaldoMesSegAplicacao", V, 13},
+                                        {"filler", S, 6},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("91"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"`codFonteRecurso`", N, 6},
+                                        {"SaldoExercAntCaixa", V, 13},
+                                        {"SaldoExercAntBanco", V, 13},
+                                        {"SaldoExercAntAplicacao", V, 13},
+                                        {"SaldoMesSegCaixa", V, 13},
+                                        {"SaldoMesSegBanco", V, 13},
+                                        {"SaldoMesSegAplicacao", V, 13},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+void CTB(TDMArqs& a, const ContextoGeracao& ctx)
+{
+    const QString& mes = ctx.mes();
     const PeriodoMes p{mes, a.Exerc};
     verificarCadastro(a);
 

@@ -151,8 +151,150 @@ QString selecaoANL(const TDMArqs& a, const QString& mes, const QString& outrasJu
 
 } // namespace
 
-void EMP(TDMArqs& a, const QString& mes)
+// EMP: records of 979 characters.
+const LeiauteArquivo& leiauteEMP()
 {
+    using namespace leiaute;
+    static const LeiauteArquivo l{
+        QStringLiteral("EMP"),
+        979,
+        {
+            {QStringLiteral("10"), {{"tipoRegistro", N, 2},       {"CodPrograma", N, 4},
+                                    {"codOrgao", N, 2},           {"codUnidade", N, 2},
+                                    {"codFuncao", N, 2},          {"codSubFuncao", N, 3},
+                                    {"nroProjativ", N, 4},        {"ElementoDespesa", N, 8},
+                                    {"nroEmpenho", N, 6},         {"ModalidadeLicitacao", N, 2},
+                                    {"FundamentoLegal", N, 2},    {"TextoFundamento1", S, 213},
+                                    {"TextoFundamento2", S, 282}, {"nroProcLicit", N, 8},
+                                    {"anoProcLicit", N, 4},       {"nroProcAdm", N, 20},
+                                    {"nroContratoSeq", N, 3},     {"Assunto", N, 2},
+                                    {"TpEmpenho", N, 2},          {"DtEmpenho", DSBarra, 8},
+                                    {"VlBruto", V, 13},           {"NomeCredor", S, 50},
+                                    {"TipoCredor", N, 1},         {"CPFCNPJ", N, 14},
+                                    {"Especificacao", S, 255},    {"CPFRESPEempenho", N, 11},
+                                    {"NOMERESPempenho", S, 50},   {"Seq", N, 6}}},
+            {QStringLiteral("11"),
+             {{"tipoRegistro", N, 2},
+              {"CodPrograma", N, 4},
+              {"codOrgao", N, 2},
+              {"codUnidade", N, 2},
+              {"codFuncao", N, 2},
+              {"codSubFuncao", N, 3},
+              {"nroProjativ", N, 4},
+              {"ElementoDespesa", N, 8},
+              {"nroEmpenho", N, 6},
+              {"codFonteRecurso", N, 6},
+              {"VlrEmp", V, 13},
+              {"filler", S, 921},
+              {"Seq", N, 6}}},
+            {QStringLiteral("12"),
+             {{"tipoRegistro", N, 2},
+              {"CodPrograma", N, 4},
+              {"codOrgao", N, 2},
+              {"codUnidade", N, 2},
+              {"codFuncao", N, 2},
+              {"codSubFuncao", N, 3},
+              {"nroProjativ", N, 4},
+              {"ElementoDespesa", N, 8},
+              {"nroEmpenho", N, 6},
+              {"CodUniObra", N, 2},
+              {"codobra", N, 4},
+              {"anoobra", N, 4},
+              {"vlrempenho", V, 13},
+              {"filler", S, 917},
+              {"Seq", N, 6}}},
+        }};
+    return l;
+}
+
+// ANL: records of 349 characters.
+const LeiauteArquivo& leiauteANL()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("ANL"),
+                                  349,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodPrograma", N, 4},
+                                        {"codOrgao", N, 2},
+                                        {"codUnidade", N, 2},
+                                        {"codFuncao", N, 2},
+                                        {"codSubFuncao", N, 3},
+                                        {"nroProjativ", N, 4},
+                                        {"ElementoDespesa", N, 8},
+                                        {"nroEmpenho", N, 6},
+                                        {"dtAnulacao", DSBarra, 8},
+                                        {"NrAnulacao", N, 3},
+                                        {"DataEmpenho", DSBarra, 8},
+                                        {"VlrOriginal", V, 13},
+                                        {"VlrAnulacao", V, 13},
+                                        {"NomeCredor", S, 50},
+                                        {"TipoCredor", N, 1},
+                                        {"CPFCNPJ", N, 14},
+                                        {"Especificacao", S, 200},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("11"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodPrograma", N, 4},
+                                        {"codOrgao", N, 2},
+                                        {"codUnidade", N, 2},
+                                        {"codFuncao", N, 2},
+                                        {"codSubFuncao", N, 3},
+                                        {"nroProjativ", N, 4},
+                                        {"ElementoDespesa", N, 8},
+                                        {"nroEmpenho", N, 6},
+                                        {"dtAnulacao", DSBarra, 8},
+                                        {"NrAnulacao", N, 3},
+                                        {"codFonteRecurso", N, 6},
+                                        {"vlEmpFonte", V, 13},
+                                        {"vlAnulacaoFonte", V, 13},
+                                        {"filler", S, 267},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("12"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodPrograma", N, 4},
+                                        {"codOrgao", N, 2},
+                                        {"codUnidade", N, 2},
+                                        {"codFuncao", N, 2},
+                                        {"codSubFuncao", N, 3},
+                                        {"nroProjativ", N, 4},
+                                        {"ElementoDespesa", N, 8},
+                                        {"nroEmpenho", N, 6},
+                                        {"dtAnulacao", DSBarra, 8},
+                                        {"NrAnulacao", N, 3},
+                                        {"CodUnidadeObra", N, 2},
+                                        {"CodObra", N, 4},
+                                        {"AnoObra", N, 4},
+                                        {"vlAnulacaoObra", V, 13},
+                                        {"filler", S, 276},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("13"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodPrograma", N, 4},
+                                        {"codOrgao", N, 2},
+                                        {"codUnidade", N, 2},
+                                        {"codFuncao", N, 2},
+                                        {"codSubFuncao", N, 3},
+                                        {"nroProjativ", N, 4},
+                                        {"ElementoDespesa", N, 8},
+                                        {"nroEmpenho", N, 6},
+                                        {"dtAnulacao", DSBarra, 8},
+                                        {"NrAnulacao", N, 3},
+                                        {"CodUnidadeContrato", N, 2},
+                                        {"NroContrato", N, 20},
+                                        {"AnoContrato", N, 4},
+                                        {"TipoAjuste", N, 1},
+                                        {"vlAnulacaoContrato", V, 13},
+                                        {"filler", S, 259},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+void EMP(TDMArqs& a, const ContextoGeracao& ctx)
+{
+    const QString& mes = ctx.mes();
     const QString responsavel =
         sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, {mes, a.Exerc}, QStringLiteral("d.empresa"));
     a.SQL(QStringLiteral(R"(
@@ -262,8 +404,9 @@ void EMP(TDMArqs& a, const QString& mes)
     a.CdsSql3.fechar();
 }
 
-void ANL(TDMArqs& a, const QString& mes)
+void ANL(TDMArqs& a, const ContextoGeracao& ctx)
 {
+    const QString& mes = ctx.mes();
     // Annulments are numbered in the order of date, court codes and commitment number; the
     // commitment key only settles the order of two annulments alike in all four.
     a.SQL(QStringLiteral(R"(

@@ -136,8 +136,131 @@ const QString kDeReceita = QStringLiteral("case when rc.pkemp is not null then '
 
 } // namespace
 
-void EXT(TDMArqs& a, const QString& mes)
+// EXT: records of 90 characters.
+const LeiauteArquivo& leiauteEXT()
 {
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("EXT"),
+                                  90,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"Categoria", N, 1},
+                                        {"TipoLancamento", N, 2},
+                                        {"SubTipo", N, 3},
+                                        {"DesdobraSubTipo", N, 3},
+                                        {"nrExtraOrcamentaria", N, 6},
+                                        {"desExtraOrc", S, 50},
+                                        {"Valor", V, 13},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("11"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"Categoria", N, 1},
+                                        {"TipoLancamento", N, 2},
+                                        {"SubTipo", N, 3},
+                                        {"DesdobraSubTipo", N, 3},
+                                        {"nrExtraOrcamentaria", N, 6},
+                                        {"codUnidadeFinanceiro", N, 2},
+                                        {"banco", N, 3},
+                                        {"agencia", N, 4},
+                                        {"conta", N, 12},
+                                        {"dvconta", S, 1},
+                                        {"tipoconta", N, 2},
+                                        {"valor", V, 13},
+                                        {"filler", S, 26},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("12"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"Categoria", N, 1},
+                                        {"TipoLancamento", N, 2},
+                                        {"SubTipo", N, 3},
+                                        {"DesdobraSubTipo", N, 3},
+                                        {"nrExtraOrcamentaria", N, 6},
+                                        {"codUnidadeFinanceiro", N, 2},
+                                        {"banco", N, 3},
+                                        {"agencia", N, 4},
+                                        {"conta", N, 12},
+                                        {"dvconta", S, 1},
+                                        {"tipoconta", N, 2},
+                                        {"`codFonteRecurso`", N, 6},
+                                        {"valor", V, 13},
+                                        {"filler", S, 20},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+// AEX: records of 78 characters.
+const LeiauteArquivo& leiauteAEX()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("AEX"),
+                                  78,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"Categoria", N, 1},
+                                        {"TipoLancamento", N, 2},
+                                        {"SubTipo", N, 3},
+                                        {"DesdobraSubTipo", N, 3},
+                                        {"nrExtraOrcamentaria", N, 6},
+                                        {"dtAnula", DSBarra, 8},
+                                        {"Valor", V, 13},
+                                        {"filler", S, 30},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("11"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"Categoria", N, 1},
+                                        {"TipoLancamento", N, 2},
+                                        {"SubTipo", N, 3},
+                                        {"DesdobraSubTipo", N, 3},
+                                        {"nrExtraOrcamentaria", N, 6},
+                                        {"dtAnula", DSBarra, 8},
+                                        {"codUnidadeFinanceiro", N, 2},
+                                        {"banco", N, 3},
+                                        {"agencia", N, 4},
+                                        {"conta", N, 12},
+                                        {"dvconta", S, 1},
+                                        {"tipoconta", N, 2},
+                                        {"valor", V, 13},
+                                        {"filler", S, 6},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("12"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CodUnidade", N, 2},
+                                        {"Categoria", N, 1},
+                                        {"TipoLancamento", N, 2},
+                                        {"SubTipo", N, 3},
+                                        {"DesdobraSubTipo", N, 3},
+                                        {"nrExtraOrcamentaria", N, 6},
+                                        {"dtAnula", DSBarra, 8},
+                                        {"codUnidadeFinanceiro", N, 2},
+                                        {"banco", N, 3},
+                                        {"agencia", N, 4},
+                                        {"conta", N, 12},
+                                        {"dvconta", S, 1},
+                                        {"tipoconta", N, 2},
+                                        {"`codFonteRecurso`", N, 6},
+                                        {"Valor", V, 13},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+void EXT(TDMArqs& a, const ContextoGeracao& ctx)
+{
+    const QString& mes = ctx.mes();
     // Items the court must know the unit of; their movements are written all the same.
     ConjuntoDados semUnidade;
     a.Abrir(semUnidade, QStringLiteral(R"(
@@ -207,8 +330,9 @@ void EXT(TDMArqs& a, const QString& mes)
     }
 }
 
-void AEX(TDMArqs& a, const QString& mes)
+void AEX(TDMArqs& a, const ContextoGeracao& ctx)
 {
+    const QString& mes = ctx.mes();
     // An annulment is known by the movement it annuls: the posting it names, else its own; for a
     // payment, the order that paid the liquidation its own liquidation annuls, else its own.
     const QString ordemAnulada = QStringLiteral(R"(coalesce((select min(o.ordpgseq) from dessub ds

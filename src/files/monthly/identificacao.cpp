@@ -1,8 +1,9 @@
 #include "identificacao.h"
 
+#include "contexto.h"
 #include "funcoes.h"
 #include "instalacao.h"
-#include "periodo.h"
+#include "responsavel_mes.h"
 #include "tdmarqs.h"
 #include "tipo_entidade.h"
 
@@ -39,8 +40,194 @@ const char* const kColunasResponsavel = R"(r.codigo, r.cpf, r.nome, r.cargo, r.e
 
 } // namespace
 
-void IDE(TDMArqs& a, const QString& mes)
+// IDE: records of 28 characters.
+const LeiauteArquivo& leiauteIDE()
 {
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("IDE"),
+                                  28,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"codmunicipio", N, 4},
+                                        {"tipobalancete", N, 2},
+                                        {"anoreferencia", N, 4},
+                                        {"mesReferencia", N, 2},
+                                        {"dataGeracao", DSBarra, 8},
+                                        {"Seq", N, 6}}},
+                                  },
+                                  LeiauteArquivo::Trailer::Sem};
+    return l;
+}
+
+// ORGAO: records of 413 characters.
+const LeiauteArquivo& leiauteORGAO()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("ORGAO"),
+                                  413,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"codOrgao", N, 2},
+                                        {"cpfgestor", N, 11},
+                                        {"inicioPeriodo", S, 8},
+                                        {"fimPeriodo", S, 8},
+                                        {"descOrgao", S, 50},
+                                        {"TipoOrgao", N, 2},
+                                        {"CNPJOrgao", N, 14},
+                                        {"NomeGestor", S, 50},
+                                        {"CargoGestor", S, 50},
+                                        {"LograResGestor", S, 50},
+                                        {"SetorLograGestor", S, 20},
+                                        {"cidadeLograGestor", S, 20},
+                                        {"UgCidadeLograGestor", S, 2},
+                                        {"CEPLograGestor", N, 8},
+                                        {"FoneGestor", N, 10},
+                                        {"EmailGestor", S, 100},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+// ISI: records of 638 characters.
+const LeiauteArquivo& leiauteISI()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("ISI"),
+                                  638,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"cnpjFornecedor", N, 14},
+                                        {"tipoPessoaFornecedor", N, 1},
+                                        {"nomeFornecedor", S, 100},
+                                        {"logradouroFornecedor", S, 50},
+                                        {"setorFornecedor", S, 20},
+                                        {"cidadeFornecedor", S, 20},
+                                        {"ufFornecedor", S, 2},
+                                        {"cepFornecedor", S, 8},
+                                        {"foneFornecedor", S, 10},
+                                        {"emailFornecedor", S, 80},
+                                        {"cpfResponsavel", S, 11},
+                                        {"nomeResponsavel", S, 50},
+                                        {"emailResponsavel", S, 100},
+                                        {"nomeSistema", S, 50},
+                                        {"versaoSistema", S, 10},
+                                        {"indicador1", N, 1},
+                                        {"LINK_PORTALTRANSP", S, 100},
+                                        {"indicador2", N, 1},
+                                        {"indicador3", N, 1},
+                                        {"indicador4", N, 1},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+// UOC: records of 390 characters.
+const LeiauteArquivo& leiauteUOC()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("UOC"),
+                                  390,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CODORGAO", N, 2},
+                                        {"CODUNIDADE", N, 2},
+                                        {"DESCRICAO", S, 50},
+                                        {"NUMCONSOLIDACAO", N, 2},
+                                        {"filler", S, 326},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("11"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CODUNIDADE", N, 2},
+                                        {"cpfgestor", N, 11},
+                                        {"inicioPeriodo", S, 8},
+                                        {"TipoResp", N, 1},
+                                        {"fimPeriodo", S, 8},
+                                        {"NomeGestor", S, 50},
+                                        {"CargoGestor", S, 50},
+                                        {"LograResGestor", S, 50},
+                                        {"SetorLograGestor", S, 20},
+                                        {"cidadeLograGestor", S, 20},
+                                        {"UgCidadeLograGestor", S, 2},
+                                        {"CEPLograGestor", N, 8},
+                                        {"FoneGestor", N, 10},
+                                        {"emailGestor", S, 80},
+                                        {"escolaridade", N, 2},
+                                        {"filler", S, 58},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("12"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CODUNIDADE", N, 2},
+                                        {"cpfgestor", N, 11},
+                                        {"inicioPeriodo", S, 8},
+                                        {"fimPeriodo", S, 8},
+                                        {"NomeGestor", S, 50},
+                                        {"crc", S, 11},
+                                        {"ufcrc", S, 2},
+                                        {"provimento", N, 2},
+                                        {"cnpj_empresa_terc", N, 14},
+                                        {"razao_empresa_terc", S, 80},
+                                        {"LograResGestor", S, 50},
+                                        {"SetorLograGestor", S, 20},
+                                        {"cidadeLograGestor", S, 20},
+                                        {"UgCidadeLograGestor", S, 2},
+                                        {"CEPLograGestor", N, 8},
+                                        {"FoneGestor", N, 10},
+                                        {"emailGestor", S, 80},
+                                        {"escolaridade", N, 2},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("13"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CODUNIDADE", N, 2},
+                                        {"cpfgestor", N, 11},
+                                        {"inicioPeriodo", S, 8},
+                                        {"fimPeriodo", S, 8},
+                                        {"NomeGestor", S, 50},
+                                        {"LograResGestor", S, 50},
+                                        {"SetorLograGestor", S, 20},
+                                        {"cidadeLograGestor", S, 20},
+                                        {"UgCidadeLograGestor", S, 2},
+                                        {"CEPLograGestor", N, 8},
+                                        {"FoneGestor", N, 10},
+                                        {"emailGestor", S, 80},
+                                        {"escolaridade", N, 2},
+                                        {"filler", S, 109},
+                                        {"Seq", N, 6}}},
+                                      {QStringLiteral("14"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"CodOrgao", N, 2},
+                                        {"CODUNIDADE", N, 2},
+                                        {"cpfgestor", N, 11},
+                                        {"inicioPeriodo", S, 8},
+                                        {"fimPeriodo", S, 8},
+                                        {"NomeGestor", S, 50},
+                                        {"oab", N, 8},
+                                        {"ufoab", S, 2},
+                                        {"provimento", N, 2},
+                                        {"cnpj_empresa_terc", N, 14},
+                                        {"razao_empresa_terc", S, 80},
+                                        {"LograResGestor", S, 50},
+                                        {"SetorLograGestor", S, 20},
+                                        {"cidadeLograGestor", S, 20},
+                                        {"UgCidadeLograGestor", S, 2},
+                                        {"CEPLograGestor", N, 8},
+                                        {"FoneGestor", N, 10},
+                                        {"emailGestor", S, 80},
+                                        {"filler", S, 5},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+void IDE(TDMArqs& a, const ContextoGeracao& ctx)
+{
+    const QString& mes = ctx.mes();
     a.SQL(QStringLiteral(R"(
         select c.cod_munic as codmunicipio, c.mexer as anoreferencia, %2 as tipobalancete
           from cadcli c
@@ -58,8 +245,9 @@ void IDE(TDMArqs& a, const QString& mes)
                          .N(a.Seq, 6));
 }
 
-void ORGAO(TDMArqs& a, const QString& mes)
+void ORGAO(TDMArqs& a, const ContextoGeracao& ctx)
 {
+    const QString& mes = ctx.mes();
     const PeriodoMes periodo{mes, a.Exerc};
     a.SQL(QStringLiteral(R"(
         select e.codaudesp, e.nome as descorgao, e.cgc, %2 as tipoorgao, %3
@@ -94,8 +282,9 @@ void ORGAO(TDMArqs& a, const QString& mes)
     }
 }
 
-void ISI(TDMArqs& a, const QString&)
+void ISI(TDMArqs& a, const ContextoGeracao& ctx)
 {
+    (void)ctx;
     a.SQL(
         QStringLiteral("select first 1 link_portaltransp from tabempresa where empresa in (%1)").arg(a.TodasEntidades));
     const QString link = a.CdsSql.vazio() ? QString() : a.CdsSql[0]["link_portaltransp"].texto();
@@ -207,8 +396,9 @@ void registro14(TDMArqs& a, const QString& orgao, const QString& unidade, const 
 
 } // namespace
 
-void UOC(TDMArqs& a, const QString& mes)
+void UOC(TDMArqs& a, const ContextoGeracao& ctx)
 {
+    const QString& mes = ctx.mes();
     const PeriodoMes periodo{mes, a.Exerc};
     // A unit listed under a type-"01" entity with court classification 4 is consolidated as its
     // court code + 50.

@@ -2,8 +2,35 @@
 
 #include "tdmarqs.h"
 
-void EFP(TDMArqs& a, const QString& mes)
+// EFP: records of 60 characters.
+const LeiauteArquivo& leiauteEFP()
 {
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("EFP"),
+                                  60,
+                                  {
+                                      {QStringLiteral("10"),
+                                       {{"tipoRegistro", N, 2},
+                                        {"codPrograma", N, 4},
+                                        {"codOrgao", N, 2},
+                                        {"codUnidade", N, 2},
+                                        {"codFuncao", N, 2},
+                                        {"codSubFuncao", N, 3},
+                                        {"naturezaAcao", N, 1},
+                                        {"nrSequencialProjetoAtividade", N, 3},
+                                        {"ElementoDespesa", N, 6},
+                                        {"SubelementoDespesa", N, 2},
+                                        {"NroEmpenho", N, 6},
+                                        {"DtEmpenho", DSBarra, 8},
+                                        {"ValorTotalEmpenho", V, 13},
+                                        {"Seq", N, 6}}},
+                                  }};
+    return l;
+}
+
+void EFP(TDMArqs& a, const ContextoGeracao& ctx)
+{
+    const QString& mes = ctx.mes();
     // Commitments of expenditure group 1 (personnel) dated in the month: the database holds one
     // exercise, so the month alone tells them.
     a.SQL(QStringLiteral(R"(

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+class LeiauteArquivo;
 class TDMArqs;
+struct ContextoGeracao;
 
 // The month's personnel commitments of the payroll run.
-void EFP(TDMArqs& a, const QString& mes);
+void EFP(TDMArqs& a, const ContextoGeracao& ctx);
+const LeiauteArquivo& leiauteEFP();

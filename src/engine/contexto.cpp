@@ -1,16 +1,7 @@
-#include "periodo.h"
+#include "contexto.h"
 
 #include "erros.h"
 #include "funcoes.h"
-
-namespace {
-
-QString literal(const QDate& d)
-{
-    return u'\'' + d.toString(QStringLiteral("yyyy-MM-dd")) + u'\'';
-}
-
-} // namespace
 
 QString PeriodoMes::primeiroDia() const
 {
@@ -36,7 +27,13 @@ QDate PeriodoMes::fim() const
     return QDate(i.year(), i.month(), i.daysInMonth());
 }
 
-QString sqlResponsavelDoMes(const PeriodoMes& p, const QString& r)
+Parametros ContextoGeracao::parametros() const
 {
-    return QStringLiteral("(%1.data_inicio <= %2 and %1.data_fim >= %3)").arg(r, literal(p.fim()), literal(p.inicio()));
+    Parametros p{{QStringLiteral("entidade"), entidade}, {QStringLiteral("exercicio"), exercicio().toInt()}};
+    if (!mes().isEmpty()) {
+        p.insert(QStringLiteral("mes"), mes().toInt());
+        p.insert(QStringLiteral("inicioMes"), periodo.inicio());
+        p.insert(QStringLiteral("fimMes"), periodo.fim());
+    }
+    return p;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "consulta.h"
+
+#include <QDate>
+#include <QString>
+
+// The reference month of a run within its exercise.
+struct PeriodoMes {
+    QString mes;       // "01".."12"
+    QString exercicio; // "2017"
+
+    // DDMMYYYY of the first and of the last day, as the identification files write them.
+    QString primeiroDia() const;
+    QString ultimoDia() const;
+    QDate inicio() const;
+    QDate fim() const;
+};
+
+// What every generator of a run works on: the run's entity, the reference month and the
+// exercise, the municipality. Checked by the run before any generator sees it.
+struct ContextoGeracao {
+    QString tipoArq;     // "LOA", "MENSAL", "FOLHA"
+    int entidade = 0;    // the entity chosen for the run (tabempresa.empresa)
+    QString entidadeTCE; // its court code
+    QString codMun;      // the court's municipality code
+    PeriodoMes periodo;  // the month ("" for the annual run) and the exercise
+
+    const QString& mes() const { return periodo.mes; }
+    const QString& exercicio() const { return periodo.exercicio; }
+
+    // The run's values as statements name them, bound wherever a statement uses them:
+    // :entidade, :exercicio (integer), and in a monthly or payroll run :mes (integer),
+    // :inicioMes and :fimMes (the first and the last day of the month).
+    Parametros parametros() const;
+};
