@@ -374,38 +374,39 @@ void verificarDetalhe(TDMArqs& a, int tipo, const Linha& d)
 
 } // namespace
 
-// LNC: records of 1042 characters.
+// clang-format off
 const LeiauteArquivo& leiauteLNC()
 {
     using namespace leiaute;
-    static const LeiauteArquivo l{QStringLiteral("LNC"),
-                                  1042,
-                                  {
-                                      {QStringLiteral("10"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"TipoUnidade", N, 2},
-                                        {"NumControle", N, 13},
-                                        {"MesReferencia", N, 2},
-                                        {"DataRegistro", DSBarra, 8},
-                                        {"TipoLancamento", N, 1},
-                                        {"DataTransacao", DSBarra, 8},
-                                        {"Historico", S, 1000},
-                                        {"Seq", N, 6}}},
-                                      {QStringLiteral("11"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"TipoUnidade", N, 2},
-                                        {"NumControle", N, 13},
-                                        {"balco", ND, 30},
-                                        {"isf", N, 1},
-                                        {"Natureza", S, 1},
-                                        {"Valor", V, 13},
-                                        {"TipoArquivoMirva", N, 2},
-                                        {"ChaveMirva", N, 150},
-                                        {"filler", S, 822},
-                                        {"Seq", N, 6}}},
-                                  }};
+    static const LeiauteArquivo l{QStringLiteral("LNC"), 1042, {
+        {QStringLiteral("10"), {
+            {"tipoRegistro",   N,          2},
+            {"TipoUnidade",    N,          2},
+            {"NumControle",    N,         13},
+            {"MesReferencia",  N,          2},
+            {"DataRegistro",   DSBarra,    8},
+            {"TipoLancamento", N,          1},
+            {"DataTransacao",  DSBarra,    8},
+            {"Historico",      S,       1000},
+            {"Seq",            N,          6},
+        }},
+        {QStringLiteral("11"), {
+            {"tipoRegistro",     N,          2},
+            {"TipoUnidade",      N,          2},
+            {"NumControle",      N,         13},
+            {"balco",            ND,        30},
+            {"isf",              N,          1},
+            {"Natureza",         S,          1},
+            {"Valor",            V,         13},
+            {"TipoArquivoMirva", N,          2},
+            {"ChaveMirva",       N,        150},
+            {"filler",           S,        822},
+            {"Seq",              N,          6},
+        }},
+    }};
     return l;
 }
+// clang-format on
 
 void LNC(TDMArqs& a, const ContextoGeracao& ctx)
 {

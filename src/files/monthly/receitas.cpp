@@ -247,99 +247,103 @@ void fecharDetalhes(TDMArqs& a)
 
 } // namespace
 
-// REC: records of 160 characters.
+// clang-format off
 const LeiauteArquivo& leiauteREC()
 {
     using namespace leiaute;
-    static const LeiauteArquivo l{QStringLiteral("REC"),
-                                  160,
-                                  {
-                                      {QStringLiteral("10"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"CodOrgao", N, 2},
-                                        {"CodUnidade", N, 2},
-                                        {"Rubrica", N, 9},
-                                        {"Especificacao", S, 100},
-                                        {"VlPrevisto", V, 13},
-                                        {"VlArrecadadoMes", V, 13},
-                                        {"VlArrecadadoAcumulado", V, 13},
-                                        {"Seq", N, 6}}},
-                                      {QStringLiteral("11"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"CodOrgao", N, 2},
-                                        {"CodUnidade", N, 2},
-                                        {"Rubrica", N, 9},
-                                        {"banco", N, 3},
-                                        {"agencia", N, 4},
-                                        {"conta", N, 12},
-                                        {"dvconta", S, 1},
-                                        {"tipoconta", N, 2},
-                                        {"vlreceita", V, 13},
-                                        {"filler", S, 104},
-                                        {"Seq", N, 6}}},
-                                      {QStringLiteral("12"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"CodOrgao", N, 2},
-                                        {"CodUnidade", N, 2},
-                                        {"Rubrica", N, 9},
-                                        {"banco", N, 3},
-                                        {"agencia", N, 4},
-                                        {"conta", N, 12},
-                                        {"dvconta", S, 1},
-                                        {"tipoconta", N, 2},
-                                        {"codFonteRecurso", N, 6},
-                                        {"vlreceita", V, 13},
-                                        {"filler", S, 98},
-                                        {"Seq", N, 6}}},
-                                  }};
+    static const LeiauteArquivo l{QStringLiteral("REC"), 160, {
+        {QStringLiteral("10"), {
+            {"tipoRegistro",          N,          2},
+            {"CodOrgao",              N,          2},
+            {"CodUnidade",            N,          2},
+            {"Rubrica",               N,          9},
+            {"Especificacao",         S,        100},
+            {"VlPrevisto",            V,         13},
+            {"VlArrecadadoMes",       V,         13},
+            {"VlArrecadadoAcumulado", V,         13},
+            {"Seq",                   N,          6},
+        }},
+        {QStringLiteral("11"), {
+            {"tipoRegistro", N,          2},
+            {"CodOrgao",     N,          2},
+            {"CodUnidade",   N,          2},
+            {"Rubrica",      N,          9},
+            {"banco",        N,          3},
+            {"agencia",      N,          4},
+            {"conta",        N,         12},
+            {"dvconta",      S,          1},
+            {"tipoconta",    N,          2},
+            {"vlreceita",    V,         13},
+            {"filler",       S,        104},
+            {"Seq",          N,          6},
+        }},
+        {QStringLiteral("12"), {
+            {"tipoRegistro",    N,          2},
+            {"CodOrgao",        N,          2},
+            {"CodUnidade",      N,          2},
+            {"Rubrica",         N,          9},
+            {"banco",           N,          3},
+            {"agencia",         N,          4},
+            {"conta",           N,         12},
+            {"dvconta",         S,          1},
+            {"tipoconta",       N,          2},
+            {"codFonteRecurso", N,          6},
+            {"vlreceita",       V,         13},
+            {"filler",          S,         98},
+            {"Seq",             N,          6},
+        }},
+    }};
     return l;
 }
+// clang-format on
 
-// ARE: records of 289 characters.
+// clang-format off
 const LeiauteArquivo& leiauteARE()
 {
     using namespace leiaute;
-    static const LeiauteArquivo l{QStringLiteral("ARE"),
-                                  289,
-                                  {
-                                      {QStringLiteral("10"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"CodOrgao", N, 2},
-                                        {"CodUnidade", N, 2},
-                                        {"Rubrica", N, 9},
-                                        {"VlReceita", V, 13},
-                                        {"Justificativa", S, 255},
-                                        {"Seq", N, 6}}},
-                                      {QStringLiteral("11"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"CodOrgao", N, 2},
-                                        {"CodUnidade", N, 2},
-                                        {"Rubrica", N, 9},
-                                        {"Banco", N, 3},
-                                        {"Agencia", N, 4},
-                                        {"Conta", N, 12},
-                                        {"DvConta", S, 1},
-                                        {"TipoConta", N, 2},
-                                        {"VlReceita", V, 13},
-                                        {"filler", S, 233},
-                                        {"Seq", N, 6}}},
-                                      {QStringLiteral("12"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"CodOrgao", N, 2},
-                                        {"CodUnidade", N, 2},
-                                        {"Rubrica", N, 9},
-                                        {"Banco", N, 3},
-                                        {"Agencia", N, 4},
-                                        {"Conta", N, 12},
-                                        {"DvConta", N, 1},
-                                        {"TipoConta", N, 2},
-                                        {"codFonteRecurso", N, 6},
-                                        {"VlReceita", V, 13},
-                                        {"filler", S, 227},
-                                        {"Seq", N, 6}}},
-                                  }};
+    static const LeiauteArquivo l{QStringLiteral("ARE"), 289, {
+        {QStringLiteral("10"), {
+            {"tipoRegistro",  N,          2},
+            {"CodOrgao",      N,          2},
+            {"CodUnidade",    N,          2},
+            {"Rubrica",       N,          9},
+            {"VlReceita",     V,         13},
+            {"Justificativa", S,        255},
+            {"Seq",           N,          6},
+        }},
+        {QStringLiteral("11"), {
+            {"tipoRegistro", N,          2},
+            {"CodOrgao",     N,          2},
+            {"CodUnidade",   N,          2},
+            {"Rubrica",      N,          9},
+            {"Banco",        N,          3},
+            {"Agencia",      N,          4},
+            {"Conta",        N,         12},
+            {"DvConta",      S,          1},
+            {"TipoConta",    N,          2},
+            {"VlReceita",    V,         13},
+            {"filler",       S,        233},
+            {"Seq",          N,          6},
+        }},
+        {QStringLiteral("12"), {
+            {"tipoRegistro",    N,          2},
+            {"CodOrgao",        N,          2},
+            {"CodUnidade",      N,          2},
+            {"Rubrica",         N,          9},
+            {"Banco",           N,          3},
+            {"Agencia",         N,          4},
+            {"Conta",           N,         12},
+            {"DvConta",         N,          1},
+            {"TipoConta",       N,          2},
+            {"codFonteRecurso", N,          6},
+            {"VlReceita",       V,         13},
+            {"filler",          S,        227},
+            {"Seq",             N,          6},
+        }},
+    }};
     return l;
 }
+// clang-format on
 
 void REC(TDMArqs& a, const ContextoGeracao& ctx)
 {

@@ -2,31 +2,31 @@
 
 #include "tdmarqs.h"
 
-// EFP: records of 60 characters.
+// clang-format off
 const LeiauteArquivo& leiauteEFP()
 {
     using namespace leiaute;
-    static const LeiauteArquivo l{QStringLiteral("EFP"),
-                                  60,
-                                  {
-                                      {QStringLiteral("10"),
-                                       {{"tipoRegistro", N, 2},
-                                        {"codPrograma", N, 4},
-                                        {"codOrgao", N, 2},
-                                        {"codUnidade", N, 2},
-                                        {"codFuncao", N, 2},
-                                        {"codSubFuncao", N, 3},
-                                        {"naturezaAcao", N, 1},
-                                        {"nrSequencialProjetoAtividade", N, 3},
-                                        {"ElementoDespesa", N, 6},
-                                        {"SubelementoDespesa", N, 2},
-                                        {"NroEmpenho", N, 6},
-                                        {"DtEmpenho", DSBarra, 8},
-                                        {"ValorTotalEmpenho", V, 13},
-                                        {"Seq", N, 6}}},
-                                  }};
+    static const LeiauteArquivo l{QStringLiteral("EFP"), 60, {
+        {QStringLiteral("10"), {
+            {"tipoRegistro",                 N,          2},
+            {"codPrograma",                  N,          4},
+            {"codOrgao",                     N,          2},
+            {"codUnidade",                   N,          2},
+            {"codFuncao",                    N,          2},
+            {"codSubFuncao",                 N,          3},
+            {"naturezaAcao",                 N,          1},
+            {"nrSequencialProjetoAtividade", N,          3},
+            {"ElementoDespesa",              N,          6},
+            {"SubelementoDespesa",           N,          2},
+            {"NroEmpenho",                   N,          6},
+            {"DtEmpenho",                    DSBarra,    8},
+            {"ValorTotalEmpenho",            V,         13},
+            {"Seq",                          N,          6},
+        }},
+    }};
     return l;
 }
+// clang-format on
 
 void EFP(TDMArqs& a, const ContextoGeracao& ctx)
 {
