@@ -27,6 +27,12 @@ QDate PeriodoMes::fim() const
     return QDate(i.year(), i.month(), i.daysInMonth());
 }
 
+QString sqlNoMes(const QString& coluna)
+{
+    // The database holds one exercise: the month of the date tells the reference month.
+    return QStringLiteral("extract(month from %1) = :mes").arg(coluna);
+}
+
 Parametros ContextoGeracao::parametros() const
 {
     Parametros p{{QStringLiteral("entidade"), entidade}, {QStringLiteral("exercicio"), exercicio().toInt()}};

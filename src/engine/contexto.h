@@ -34,3 +34,7 @@ struct ContextoGeracao {
     // :inicioMes and :fimMes (the first and the last day of the month).
     Parametros parametros() const;
 };
+
+// The condition that a date column falls in the run's reference month, for the selections of the
+// monthly files: an SQL fragment on `coluna` (a column of the statement) and :mes.
+QString sqlNoMes(const QString& coluna);

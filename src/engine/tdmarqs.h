@@ -40,6 +40,8 @@ public:
     ValorCampo(int v) : m_textos{QString::number(v)} {}
     ValorCampo(qint64 v) : m_textos{QString::number(v)} {}
     ValorCampo(const ValoresBloco& bloco) : m_textos(bloco) {}
+    // Texts joined with "+" in place.
+    template <typename A, typename B> ValorCampo(const QStringBuilder<A, B>& texto) : m_textos{QString(texto)} {}
     const QStringList& textos() const { return m_textos; }
 
 private:
@@ -162,12 +164,12 @@ public:
 
     void SQL(const QString& s);
     // Opens one of the other datasets with the same cancel and progress points as SQL.
-    void Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros = {});
+    void Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros);
     // A generator's main query, whose rows the row progress bar counts, and its other datasets.
     // The run's values (ContextoGeracao::parametros) are bound wherever the statement names them,
     // with `parametros` beside them.
     void SQL(ConjuntoDados& cds, const QString& s, const Parametros& parametros = {});
-    void Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros);
+    void Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros = {});
     void Cancelar() { Cancela = true; }
 
     // A write a generator makes to the suite's database (through the transaction guard).

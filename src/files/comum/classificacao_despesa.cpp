@@ -41,3 +41,26 @@ QString colunas(const ClassificacaoDespesa& c)
         l << coluna.expressao + QStringLiteral(" as ") + coluna.nome;
     return l.join(QStringLiteral(", "));
 }
+
+// clang-format off
+const BlocoLeiaute& blocoClassificacaoDespesa()
+{
+    using namespace leiaute;
+    static const BlocoLeiaute b{
+        {"CodPrograma",     N, 4},
+        {"CodOrgao",        N, 2},
+        {"CodUnidade",      N, 2},
+        {"CodFuncao",       N, 2},
+        {"CodSubFuncao",    N, 3},
+        {"NroProjativ",     N, 4},
+        {"ElementoDespesa", N, 8},
+    };
+    return b;
+}
+// clang-format on
+
+ValoresBloco valoresClassificacao(const Linha& l)
+{
+    return {l["programa"],  l["codorgao"], l["codunidade"],     l["funcao"],
+            l["subfuncao"], l["projativ"], l["elementodespesa"]};
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "conjunto_dados.h"
+#include "leiaute.h"
+#include "tdmarqs.h"
+
 #include <QString>
 #include <vector>
 
@@ -24,3 +28,11 @@ ClassificacaoDespesa classificacaoAnterior(const QString& p = QStringLiteral("p"
 
 // "expressao as nome, ..." for a select list.
 QString colunas(const ClassificacaoDespesa& c);
+
+// The classification as the budget-execution files write it, right after the record type: the
+// program, the court organ and unit codes, function, sub-function, project or activity and the
+// expense element.
+const BlocoLeiaute& blocoClassificacaoDespesa();
+// Its values, from a row with the columns "programa", "codorgao", "codunidade", "funcao",
+// "subfuncao", "projativ" and "elementodespesa".
+ValoresBloco valoresClassificacao(const Linha& l);

@@ -76,3 +76,24 @@ Registro camposContaTCE(const Linha& l)
 {
     return Registro().N(l["banco"], 3).N(l["agencia"], 4).N(l["conta"], 12).S(l["dvconta"], 1).N(l["tipoconta"], 2);
 }
+
+// clang-format off
+const BlocoLeiaute& blocoContaTCE()
+{
+    using namespace leiaute;
+    static const BlocoLeiaute b{
+        {"banco",     N,  3},
+        {"agencia",   N,  4},
+        {"conta",     N, 12},
+        {"dvconta",   S,  1},
+        {"tipoconta", N,  2},
+    };
+    return b;
+}
+// clang-format on
+
+ValoresBloco valoresContaTCE(const Linha& l, const QString& sufixo)
+{
+    return {l[QString(u"banco" + sufixo)], l[QString(u"agencia" + sufixo)], l[QString(u"conta" + sufixo)],
+            l[QString(u"dvconta" + sufixo)], l[QString(u"tipoconta" + sufixo)]};
+}

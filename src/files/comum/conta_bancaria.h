@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leiaute.h"
 #include "tdmarqs.h"
 
 #include <QString>
@@ -53,3 +54,5 @@ QString sqlTipoContaTCE(const QString& balcoTce);
 // The key's five fields as the files write them, from a row with the columns of
 // ChaveContaTCE::colunas(): banco N 3, agencia N 4, conta N 12, dvconta S 1, tipoconta N 2.
 Registro camposContaTCE(const Linha& l);
+const BlocoLeiaute& blocoContaTCE();
+ValoresBloco valoresContaTCE(const Linha& l, const QString& sufixo = {});

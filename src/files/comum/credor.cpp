@@ -26,3 +26,22 @@ QString DocumentoCredor(const QString& ehEstrangeiro, const QString& estrangeiro
 {
     return Peganumero(estrangeiro(ehEstrangeiro) ? estrangeiroDoc : insmf);
 }
+
+// clang-format off
+const BlocoLeiaute& blocoCredor()
+{
+    using namespace leiaute;
+    static const BlocoLeiaute b{
+        {"NomeCredor", S, 50},
+        {"TipoCredor", N,  1},
+        {"CPFCNPJ",    N, 14},
+    };
+    return b;
+}
+// clang-format on
+
+ValoresBloco valoresCredor(const Linha& l)
+{
+    return {l["nome"], TipoCredor(l["estrangeiro"], l["codtip"]),
+            DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"])};
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "conjunto_dados.h"
+#include "leiaute.h"
+#include "tdmarqs.h"
+
 #include <QString>
 
 // How the court tells a creditor (`desfor`): its kind and its document. The commitment,
@@ -12,3 +16,9 @@ QString TipoCredor(const QString& estrangeiro, const QString& codtip);
 // The digits of the foreign document (`estrangeiro_doc`) of a foreign creditor, of the tax
 // number (`insmf`) of any other.
 QString DocumentoCredor(const QString& estrangeiro, const QString& estrangeiroDoc, const QString& insmf);
+
+// The creditor as the files write it: its name, kind and document.
+const BlocoLeiaute& blocoCredor();
+// Its values, from a row with the `desfor` columns "nome", "estrangeiro", "estrangeiro_doc",
+// "codtip" and "insmf".
+ValoresBloco valoresCredor(const Linha& l);

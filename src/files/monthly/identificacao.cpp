@@ -20,17 +20,16 @@ QString enderecoResponsavel(const Linha& r)
     return r["endereco"].texto() + u',' + (r["numero"].isNull() ? QStringLiteral("0") : r["numero"].texto());
 }
 
-// Where the person lives and how to reach them: the same block in every record of a person.
-Registro contato(const Linha& r, int larguraEmail)
+// Where the person lives and how to reach them: the same fields in every record of a person.
+ValoresBloco contato(const Linha& r)
 {
-    return Registro()
-        .S(enderecoResponsavel(r), 50)
-        .S(r["bairro"], 20)
-        .S(r["municipio"], 20)
-        .S(r["estado"], 2)
-        .N(r["cep"], 8)
-        .N(r["dddfone"].texto() + r["fone"].texto(), 10)
-        .S(r["email"], larguraEmail);
+    return {enderecoResponsavel(r),
+            r["bairro"],
+            r["municipio"],
+            r["estado"],
+            r["cep"],
+            r["dddfone"].texto() + r["fone"].texto(),
+            r["email"]};
 }
 
 // The columns of a responsible person that the identification files write.
@@ -230,179 +229,75 @@ const LeiauteArquivo& leiauteUOC()
 
 void IDE(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString& mes = ctx.mes();
-    a.SQL(QStringLiteral(R"(
-        select c.cod_munic as codmunicipio, c.mexer as anoreferencia, %2 as tipobalancete
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral(R"(
+        select c.cod_munic as codmunicipio, c.mexer as anoreferencia, %1 as tipobalancete
           from cadcli c
-          left join tabempresa e on e.empresa = %1)")
-              .arg(a.TodasEntidades, sqlTipoEntidadeTCE()));
+          left join tabempresa e on e.empresa = :entidade)")
+                   .arg(sqlTipoEntidadeTCE()));
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    for (const Linha l : a.CdsSql)
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("10"), 2)
-                         .N(l["codmunicipio"], 4)
-                         .N(l["tipobalancete"], 2)
-                         .N(l["anoreferencia"], 4)
-                         .N(mes, 2)
-                         .DSBarra(hoje)
-                         .N(a.Seq, 6));
+    for (const Linha l : cds)
+        a.gravar(u"10", {l["codmunicipio"], l["tipobalancete"], l["anoreferencia"], ctx.mes(), hoje});
 }
 
 void ORGAO(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString& mes = ctx.mes();
-    const PeriodoMes periodo{mes, a.Exerc};
-    a.SQL(QStringLiteral(R"(
-        select e.codaudesp, e.nome as descorgao, e.cgc, %2 as tipoorgao, %3
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral(R"(
+        select e.codaudesp, e.nome as descorgao, e.cgc, %1 as tipoorgao, %2
           from tabempresa e
           left join responsaveis r on r.empresa = e.empresa
                                   and substring(r.tipo_resp from 1 for 1) in ('1', '2')
-                                  and %4
-         where e.empresa in (%1)
+                                  and %3
+         where e.empresa = :entidade
          order by e.empresa, r.codigo)")
-              .arg(a.TodasEntidades, sqlTipoEntidadeTCE(), QString::fromUtf8(kColunasResponsavel),
-                   sqlResponsavelDoMes(periodo)));
-    for (const Linha l : a.CdsSql) {
+                   .arg(sqlTipoEntidadeTCE(), QString::fromUtf8(kColunasResponsavel), sqlResponsavelDoMes()));
+    for (const Linha l : cds) {
         if (Empty(l["cpf"].texto().trimmed()))
-            a.Log(QStringLiteral("M.ORGAO.0001"), QStringLiteral("Gestor do Orgão inválido"), QStringLiteral("E"),
-                  a.Arq, QStringLiteral("Campo \"Gestor do Orgão\" não foi informado"),
-                  QStringLiteral(
-                      "Entre no Módulo Gerador TXT, clique no botão configurações e Informe os devidos responsáveis"),
-                  a.Seq);
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("10"), 2)
-                         .N(l["codaudesp"], 2)
-                         .N(l["cpf"], 11)
-                         .S(periodo.primeiroDia(), 8)
-                         .S(periodo.ultimoDia(), 8)
-                         .S(l["descorgao"], 50)
-                         .N(l["tipoorgao"], 2)
-                         .N(l["cgc"], 14)
-                         .S(l["nome"], 50)
-                         .S(l["cargo"], 50)
-                         .campos(contato(l, 100))
-                         .N(a.Seq, 6));
+            a.erro(QStringLiteral("M.ORGAO.0001"), QStringLiteral("Gestor do Orgão inválido"),
+                   QStringLiteral("Campo \"Gestor do Orgão\" não foi informado"),
+                   QStringLiteral(
+                       "Entre no Módulo Gerador TXT, clique no botão configurações e Informe os devidos responsáveis"));
+        a.gravar(u"10", {l["codaudesp"], l["cpf"], ctx.periodo.primeiroDia(), ctx.periodo.ultimoDia(), l["descorgao"],
+                         l["tipoorgao"], l["cgc"], l["nome"], l["cargo"], contato(l)});
     }
 }
 
-void ISI(TDMArqs& a, const ContextoGeracao& ctx)
+void ISI(TDMArqs& a, const ContextoGeracao&)
 {
-    (void)ctx;
-    a.SQL(
-        QStringLiteral("select first 1 link_portaltransp from tabempresa where empresa in (%1)").arg(a.TodasEntidades));
-    const QString link = a.CdsSql.vazio() ? QString() : a.CdsSql[0]["link_portaltransp"].texto();
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral("select first 1 link_portaltransp from tabempresa where empresa = :entidade"));
+    const QString link = cds.vazio() ? QString() : cds[0]["link_portaltransp"].texto();
     if (Empty(link))
-        a.Log(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"), QStringLiteral("E"),
-              a.Arq, QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
-              QStringLiteral("Entre no Módulo Contas > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"), a.Seq);
+        a.erro(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"),
+               QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
+               QStringLiteral("Entre no Módulo Contas > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"));
     const Fornecedor& f = instalacao().fornecedor;
-    a.GravaLinha(Registro()
-                     .N(QStringLiteral("10"), 2)
-                     .N(f.cnpj, 14)
-                     .N(QStringLiteral("2"), 1)
-                     .S(f.nome, 100)
-                     .S(f.logradouro, 50)
-                     .S(f.setor, 20)
-                     .S(f.cidade, 20)
-                     .S(f.uf, 2)
-                     .S(f.cep, 8)
-                     .S(f.fone, 10)
-                     .S(f.email, 80)
-                     .S(f.cpfResponsavel, 11)
-                     .S(f.nomeResponsavel, 50)
-                     .S(f.emailResponsavel, 100)
-                     .S(f.nomeSistema, 50)
-                     .S(Peganumero(GetBuildInfo()), 10)
-                     .N(QStringLiteral("1"), 1)
-                     .S(link, 100)
-                     .N(QStringLiteral("1"), 1)
-                     .N(QStringLiteral("1"), 1)
-                     .N(QStringLiteral("1"), 1)
-                     .N(a.Seq, 6));
+    a.gravar(u"10", {f.cnpj,
+                     "2",
+                     f.nome,
+                     f.logradouro,
+                     f.setor,
+                     f.cidade,
+                     f.uf,
+                     f.cep,
+                     f.fone,
+                     f.email,
+                     f.cpfResponsavel,
+                     f.nomeResponsavel,
+                     f.emailResponsavel,
+                     f.nomeSistema,
+                     Peganumero(GetBuildInfo()),
+                     "1",
+                     link,
+                     "1",
+                     "1",
+                     "1"});
 }
-
-namespace {
-
-void registro11(TDMArqs& a, const QString& orgao, const QString& unidade, const Linha& r, const PeriodoMes& p)
-{
-    a.GravaLinha(Registro()
-                     .N(QStringLiteral("11"), 2)
-                     .N(orgao, 2)
-                     .N(unidade, 2)
-                     .N(r["cpf"], 11)
-                     .S(p.primeiroDia(), 8)
-                     .N(r["tiporesp"], 1)
-                     .S(p.ultimoDia(), 8)
-                     .S(r["nome"], 50)
-                     .S(r["cargo"], 50)
-                     .campos(contato(r, 80))
-                     .N(r["escolaridade"], 2)
-                     .S({}, 58)
-                     .N(a.Seq, 6));
-}
-
-void registro12(TDMArqs& a, const QString& orgao, const QString& unidade, const Linha& r, const PeriodoMes& p)
-{
-    a.GravaLinha(Registro()
-                     .N(QStringLiteral("12"), 2)
-                     .N(orgao, 2)
-                     .N(unidade, 2)
-                     .N(r["cpf"], 11)
-                     .S(p.primeiroDia(), 8)
-                     .S(p.ultimoDia(), 8)
-                     .S(r["nome"], 50)
-                     .S(r["crc"], 11)
-                     .S(r["uf_crc"], 2)
-                     .N(r["provimento"], 2)
-                     .N(r["cnpj_empresa_terc"], 14)
-                     .S(r["razao_empresa_terc"], 80)
-                     .campos(contato(r, 80))
-                     .N(r["escolaridade"], 2)
-                     .N(a.Seq, 6));
-}
-
-void registro13(TDMArqs& a, const QString& orgao, const QString& unidade, const Linha& r, const PeriodoMes& p)
-{
-    a.GravaLinha(Registro()
-                     .N(QStringLiteral("13"), 2)
-                     .N(orgao, 2)
-                     .N(unidade, 2)
-                     .N(r["cpf"], 11)
-                     .S(p.primeiroDia(), 8)
-                     .S(p.ultimoDia(), 8)
-                     .S(r["nome"], 50)
-                     .campos(contato(r, 80))
-                     .N(r["escolaridade"], 2)
-                     .S({}, 109)
-                     .N(a.Seq, 6));
-}
-
-void registro14(TDMArqs& a, const QString& orgao, const QString& unidade, const Linha& r, const PeriodoMes& p)
-{
-    a.GravaLinha(Registro()
-                     .N(QStringLiteral("14"), 2)
-                     .N(orgao, 2)
-                     .N(unidade, 2)
-                     .N(r["cpf"], 11)
-                     .S(p.primeiroDia(), 8)
-                     .S(p.ultimoDia(), 8)
-                     .S(r["nome"], 50)
-                     .N(r["oab"], 8)
-                     .S(r["ufoab"], 2)
-                     .N(r["provimento"], 2)
-                     .N(r["cnpj_empresa_terc"], 14)
-                     .S(r["razao_empresa_terc"], 80)
-                     .campos(contato(r, 80))
-                     .S({}, 5)
-                     .N(a.Seq, 6));
-}
-
-} // namespace
 
 void UOC(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString& mes = ctx.mes();
-    const PeriodoMes periodo{mes, a.Exerc};
+    const PeriodoMes& p = ctx.periodo;
     // A unit listed under a type-"01" entity with court classification 4 is consolidated as its
     // court code + 50.
     const QString consolidacao =
@@ -414,61 +309,66 @@ void UOC(TDMArqs& a, const ContextoGeracao& ctx)
         QStringLiteral(" as numconsolidacao");
     // The units with movement: budget expenditure and revenue, the month's commitments of current
     // expenditure by their original unit, and extra-budget records that are neither.
-    a.SQL(QStringLiteral(R"(
-        select %2 from desdis d
+    ConjuntoDados unidades;
+    a.SQL(unidades, QStringLiteral(R"(
+        select %1 from desdis d
           join tabempresa e on e.empresa = d.empresa
           join tabunidade u on u.codlo = d.codlo
-         where d.extra = 'N' and d.empresa in (%1)
+         where d.extra = 'N' and d.empresa = :entidade
         union
-        select %2 from recdis rd
+        select %1 from recdis rd
           join tabempresa e on e.empresa = rd.empresa
           join tabunidade u on u.codlo = rd.codlorec
-         where rd.extra = 'N' and rd.empresa in (%1)
+         where rd.extra = 'N' and rd.empresa = :entidade
         union
-        select %2 from despes p
+        select %1 from despes p
           join desdis d on d.ficha = p.ficha
           join tabempresa e on e.empresa = d.empresa
           join tabunidade u on u.codlo = p.codlo_ant
-         where d.balco starting with '3211' and d.empresa in (%1)
+         where d.balco starting with '3211' and d.empresa = :entidade
         union
-        select %2 from extra x
+        select %1 from extra x
           join tabempresa e on e.empresa = x.empresa
           join tabunidade u on u.codlo = x.codlo_ex
          where coalesce(x.balco, '') not starting with '3211' and coalesce(x.balco, '') not starting with '3237'
-           and x.empresa in (%1)
+           and x.empresa = :entidade
          order by 1, 2)")
-              .arg(a.TodasEntidades, colunas));
+                        .arg(colunas));
 
-    a.Abrir(a.CdsSql2,
-            QStringLiteral(R"(
-        select e.codaudesp as codorgao, %2
+    ConjuntoDados responsaveis;
+    a.Abrir(responsaveis, QStringLiteral(R"(
+        select e.codaudesp as codorgao, %1
           from tabempresa e
-          left join responsaveis r on r.empresa = e.empresa and %3
-         where e.empresa in (%1)
+          left join responsaveis r on r.empresa = e.empresa and %2
+         where e.empresa = :entidade
          order by r.codigo)")
-                .arg(a.TodasEntidades, QString::fromUtf8(kColunasResponsavel), sqlResponsavelDoMes(periodo)));
+                              .arg(QString::fromUtf8(kColunasResponsavel), sqlResponsavelDoMes()));
 
-    using Escritor = void (*)(TDMArqs&, const QString&, const QString&, const Linha&, const PeriodoMes&);
-    // Managers and expense authorisers (types 1 and 2, then 3), the accountant (4), internal
-    // control (5), the legal adviser (6), each under every unit of the entity.
-    const std::pair<const char*, Escritor> ordem[] = {{"1", registro11}, {"2", registro11}, {"3", registro11},
-                                                      {"4", registro12}, {"5", registro13}, {"6", registro14}};
-    for (const Linha u : a.CdsSql) {
+    for (const Linha u : unidades) {
         const QString orgao = u["codorgao"].texto();
         const QString unidade = u["codunidade"].texto();
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("10"), 2)
-                         .N(orgao, 2)
-                         .N(unidade, 2)
-                         .S(u["descricao"], 50)
-                         .N(u["numconsolidacao"], 2)
-                         .S({}, 326)
-                         .N(a.Seq, 6));
-        for (const auto& [tipo, escrever] : ordem) {
-            a.CdsSql2.filtrar({"codorgao", "tiporesp"}, {orgao, tipo});
-            for (const Linha r : a.CdsSql2)
-                escrever(a, orgao, unidade, r, periodo);
+        a.gravar(u"10", {orgao, unidade, u["descricao"], u["numconsolidacao"]});
+        // Managers and expense authorisers (types 1 and 2, then 3), the accountant (4), internal
+        // control (5), the legal adviser (6), each under every unit of the entity.
+        for (const char* tipo : {"1", "2", "3", "4", "5", "6"}) {
+            responsaveis.filtrar({"codorgao", "tiporesp"}, {orgao, tipo});
+            for (const Linha r : responsaveis) {
+                const ValoresBloco pessoa{orgao, unidade, r["cpf"], p.primeiroDia()};
+                switch (*tipo) {
+                case '4':
+                    a.gravar(u"12", {pessoa, p.ultimoDia(), r["nome"], r["crc"], r["uf_crc"], r["provimento"],
+                                     r["cnpj_empresa_terc"], r["razao_empresa_terc"], contato(r), r["escolaridade"]});
+                    break;
+                case '5': a.gravar(u"13", {pessoa, p.ultimoDia(), r["nome"], contato(r), r["escolaridade"]}); break;
+                case '6':
+                    a.gravar(u"14", {pessoa, p.ultimoDia(), r["nome"], r["oab"], r["ufoab"], r["provimento"],
+                                     r["cnpj_empresa_terc"], r["razao_empresa_terc"], contato(r)});
+                    break;
+                default:
+                    a.gravar(u"11", {pessoa, r["tiporesp"], p.ultimoDia(), r["nome"], r["cargo"], contato(r),
+                                     r["escolaridade"]});
+                }
+            }
         }
     }
-    a.CdsSql2.fechar();
 }

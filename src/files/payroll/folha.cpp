@@ -28,41 +28,29 @@ const LeiauteArquivo& leiauteEFP()
 }
 // clang-format on
 
-void EFP(TDMArqs& a, const ContextoGeracao& ctx)
+void EFP(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
     // Commitments of expenditure group 1 (personnel) dated in the month: the database holds one
     // exercise, so the month alone tells them.
-    a.SQL(QStringLiteral(R"(
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral(R"(
         select d.programa, e.codaudesp as codorgao, u.codaudesp as codunidade, d.funcao, d.subfuncao, d.projativ,
                p.categoria, p.grupo, p.modalidade, p.elemento, p.desdobro, p.nempg, p.datae, p.vadem
           from despes p
           join desdis d on d.ficha = p.ficha
           join tabempresa e on e.empresa = d.empresa
           join tabunidade u on u.codlo = d.codlo
-         where extract(month from p.datae) = %2
-           and d.empresa in (%1)
+         where %1
+           and d.empresa = :entidade
            and d.grupo = 1
            and p.vadem > 0
          order by p.nempg)")
-              .arg(a.TodasEntidades, QString::number(mes.toInt())));
-    for (const Linha l : a.CdsSql) {
+                   .arg(sqlNoMes(QStringLiteral("p.datae"))));
+    for (const Linha l : cds) {
         const QString projativ = l["projativ"].texto();
-        a.GravaLinha(
-            Registro()
-                .N(QStringLiteral("10"), 2)
-                .N(l["programa"], 4)
-                .N(l["codorgao"], 2)
-                .N(l["codunidade"], 2)
-                .N(l["funcao"], 2)
-                .N(l["subfuncao"], 3)
-                .N(projativ.left(1), 1)
-                .N(projativ.mid(1, 3), 3)
-                .N(l["categoria"].texto() + l["grupo"].texto() + l["modalidade"].texto() + l["elemento"].texto(), 6)
-                .N(l["desdobro"], 2)
-                .N(l["nempg"], 6)
-                .DSBarra(l["datae"])
-                .V(l["vadem"], 13)
-                .N(a.Seq, 6));
+        a.gravar(u"10", {l["programa"], l["codorgao"], l["codunidade"], l["funcao"], l["subfuncao"], projativ.left(1),
+                         projativ.mid(1, 3),
+                         l["categoria"].texto() + l["grupo"].texto() + l["modalidade"].texto() + l["elemento"].texto(),
+                         l["desdobro"], l["nempg"], l["datae"], l["vadem"]});
     }
 }
