@@ -1,5 +1,6 @@
 #include "ambiente_teste.h"
 
+#include "base_modelo.h"
 #include "conexao.h"
 #include "criacao_base.h"
 
@@ -9,10 +10,10 @@
 AmbienteTeste::AmbienteTeste(int exercicio, bool comPcasp) : m_exercicio(exercicio)
 {
     QDir().mkpath(pasta() + QStringLiteral("ARQ%1").arg(exercicio));
-    criarBaseSuite(baseSuite());
+    copiarBaseModelo(ModeloBase::Suite, baseSuite());
     if (comPcasp) {
         QDir().mkpath(pasta() + QStringLiteral("TABDEF"));
-        criarBasePcasp(basePcasp());
+        copiarBaseModelo(ModeloBase::Pcasp, basePcasp());
     }
     QFile ini(arquivoIni());
     ini.open(QIODevice::WriteOnly);

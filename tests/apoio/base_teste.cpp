@@ -1,5 +1,6 @@
 #include "base_teste.h"
 
+#include "base_modelo.h"
 #include "conexao.h"
 #include "criacao_base.h"
 
@@ -9,10 +10,7 @@
 BaseTeste::BaseTeste(Esquema esquema)
 {
     m_caminho = m_dir.filePath(QStringLiteral("teste.fdb"));
-    if (esquema == Esquema::Suite)
-        criarBaseSuite(m_caminho);
-    else
-        criarBaseFirebird(m_caminho);
+    copiarBaseModelo(esquema == Esquema::Suite ? ModeloBase::Suite : ModeloBase::Firebird, m_caminho);
     m_conexao = QStringLiteral("teste-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_db = abrirConexaoFirebird(m_conexao, m_caminho, {});
 }
