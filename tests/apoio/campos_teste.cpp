@@ -1,0 +1,31 @@
+#include "campos_teste.h"
+
+#include <QDate>
+
+QString linha(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas)
+{
+    QStringList nomes;
+    QStringList valores;
+    for (const auto& [nome, valor] : colunas) {
+        nomes << QString::fromUtf8(nome);
+        if (valor.isNull())
+            valores << QStringLiteral("null");
+        else if (valor.typeId() == QMetaType::QDate)
+            valores << u'\'' + valor.toDate().toString(Qt::ISODate) + u'\'';
+        else if (valor.typeId() == QMetaType::QString || valor.typeId() == QMetaType::QByteArray)
+            valores << u'\'' + valor.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        else
+            valores << valor.toString();
+    }
+    return QStringLiteral("insert into %1 (%2) values (%3);\n")
+        .arg(tabela, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+const char* const kMunicipioTeste = R"(
+    insert into cadcli (mexer, cod_munic, est) values ('2017', '0217', 'GO');
+    insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'PREFEITURA MUNICIPAL', 1, '01');
+    insert into tabempresa (empresa, nome, tipo, codaudesp) values (2, 'CAMARA MUNICIPAL', 2, '02');
+    insert into tabunidade (codlo, nome, codaudesp) values (1, 'GABINETE', '01');
+    insert into tabunidade (codlo, nome, codaudesp) values (2, 'ADMINISTRAÇÃO', '02');
+    insert into tabunidade (codlo, nome, codaudesp) values (5, 'FINANÇAS', '05');
+)";
