@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-QString linha(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas)
+QString insercao(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas)
 {
     QStringList nomes;
     QStringList valores;

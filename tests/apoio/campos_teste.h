@@ -53,7 +53,7 @@ inline QString trailer(int tamanhoRegistro, int linha)
 
 // One row for a test database: "insert into tabela (a, b) values (1, 'x');" from column and value
 // pairs. Texts are quoted (quotes doubled), numbers written as they are, a null QVariant is null.
-QString linha(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas);
+QString insercao(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas);
 
 // The municipality most tests start from: the client record (2017, municipality 0217, GO), the
 // city hall (entity 1, court code 01, type 1) and the council (2, 02, type 2), and three units of
