@@ -239,6 +239,8 @@ QString chaveMirva(int tipo, const Linha& d)
                n("cdprojativ", 4);
     };
     auto doEmpenho = [&]() -> QString { return daDotacao() + n("cdcatec", 8) + n("ndoc", 6); };
+    // A liquidation's original allocation is blank, so it leaves no digit in the key; a payment's
+    // is zeros, which stay.
     auto daLiquidacao = [&]() -> QString {
         return daDotacao() + n("cdcatec", 8) + parte(S, {}, 21) + n("ndoc", 6) + data("dtref") + n("numliq", 6) +
                data("data_xml");
