@@ -219,15 +219,17 @@ void demoContasBancarias(Demo& d)
 
     // The reserves open the year with what they cover and a margin; so does the old account.
     ConjuntoDados fontes;
-    fontes.abrir(d.db, QStringLiteral("select conta, foncodigo from descon_detalhe where contad = 1"));
-    QHash<int, QString> fonteDaConta;
-    for (const Linha f : fontes)
-        fonteDaConta.insert(int(f["conta"].inteiro()), f["foncodigo"].texto());
-    QList<QVariantList> detalhes{{antiga.conta, antiga.contad, "111110201", "2", "000", "00", valor(saldoAntiga)}};
+    fontes.abrir(d.db, QStringLiteral("select conta, foncodigo, vingrupo from descon_detalhe where contad = 1"));
+    const FonteDemo anterior = DemoFontes::Livres.exercicioAnterior();
+    QList<QVariantList> detalhes{{antiga.conta, antiga.contad, "111110201", anterior.fongrupo, anterior.foncodigo,
+                                  anterior.vingrupo, valor(saldoAntiga)}};
     for (const auto& p : principais) {
         const qint64 abertura = coberto.value(p.empresa) + margem;
-        detalhes.append(
-            QVariantList{p.conta, kReserva, "111110201", "2", fonteDaConta.value(p.conta), "00", valor(abertura)});
+        // The reserve keeps the main sub-account's source, of earlier exercises.
+        fontes.filtrar({"conta"}, {p.conta});
+        const Linha f = fontes.primeira();
+        detalhes.append(QVariantList{p.conta, kReserva, "111110201", anterior.fongrupo, f["foncodigo"].texto(),
+                                     f["vingrupo"].texto(), valor(abertura)});
         caixa.movimentar({p.conta, kReserva}, d.data(1, 1), abertura, 0, QStringLiteral("SALDO"),
                          QStringLiteral("SALDO DO EXERCÍCIO ANTERIOR"));
     }

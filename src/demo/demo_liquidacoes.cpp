@@ -178,7 +178,8 @@ void demoLiquidacoes(Demo& d)
         linhas.append(QVariantList{pkemp, ficha, d.proximoId(QStringLiteral("nempg-%1").arg(Prefeitura)),
                                    QDate(d.exercicio - 1, r.mes, r.dia), valor(r.centavos),
                                    r.codloAnt ? QVariant(r.codloAnt) : QVariant(), r.credor, "OR",
-                                   QString::fromUtf8(r.produ), r.cfproAnt, catec, "1", "000", "00"});
+                                   QString::fromUtf8(r.produ), r.cfproAnt, catec, DemoFontes::Livres.fongrupo,
+                                   DemoFontes::Livres.foncodigo, DemoFontes::Livres.vingrupo});
     }
     d.inserir(QStringLiteral("despes"),
               {"pkemp", "ficha", "nempg", "datae", "vadem", "codlo_ant", "codif", "tpem", "produ", "cfpro_ant",

@@ -31,10 +31,10 @@ ContaBancaria contaPagadora(int empresa, const QString& foncodigo, int vez)
     switch (empresa) {
     case Camara: return {11, 1};
     case Saude: return {12, 1};
-    case Fundeb: return {14, foncodigo == u"119" ? 2 : 1};
+    case Fundeb: return {14, foncodigo == QLatin1StringView(DemoFontes::Fundeb40.foncodigo) ? 2 : 1};
     default: break;
     }
-    if (foncodigo == u"101")
+    if (foncodigo == QLatin1StringView(DemoFontes::Educacao.foncodigo))
         return {9, 1};
     return {vez % 2 ? 2 : 3, 1};
 }
