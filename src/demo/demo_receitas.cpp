@@ -203,7 +203,8 @@ void demoReceitas(Demo& d)
             const qint64 mensal = qint64(r.previsto) * 100000 * d.escala / 12;
             for (int i = 0; i < quantas; ++i) {
                 const Destino& destino = r.destinos[i % r.porMes];
-                const QDate data = d.data(mes, 1 + (i * 27 / quantas) + d.rng.entre(0, 2));
+                // From the 2nd: what the accounts hold on 1 January is last year's money.
+                const QDate data = d.data(mes, 2 + (i * 27 / quantas) + d.rng.entre(0, 2));
                 const qint64 valor = mensal / quantas + d.rng.entre(-5000, 5000);
                 // A restitution is a deduction: it is posted with a negative amount.
                 lancar(ficha, data, restituicao ? -valor : valor, destino, 0);
