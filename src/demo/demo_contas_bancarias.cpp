@@ -1,9 +1,10 @@
-// The demo's bank and cash movements: every collection, payment and transfer between accounts
-// moves its sub-account; what is withheld from a payment moves no money ("DESCON" documents and
-// "RECEITA DESC" revenue). Each entity keeps last year's money on a sub-account of its main
-// account, which opens the year and covers any other sub-account whose month would end in red.
-// The city hall empties and closes an old account in January. In March the bank debits the
-// council's account in error, leaving it in red, for the error log to show.
+// The demo's bank and cash movements: every collection and payment moves its sub-account, and so
+// does every transfer between accounts, which this part makes; what is withheld from a payment
+// moves no money ("DESCON" documents and "RECEITA DESC" revenue). Each entity keeps last year's
+// money on a sub-account of its main account, which opens the year and covers any other
+// sub-account whose month would end in red. The city hall empties and closes an old account in
+// January. In March the bank debits the council's account in error, leaving it in red, for the
+// error log to show.
 #include "demo.h"
 
 #include <map>
@@ -153,18 +154,18 @@ void demoContasBancarias(Demo& d)
             (retido ? QStringLiteral("RETENÇÃO DA ORDEM ") : QStringLiteral("PAGAMENTO DA ORDEM ")) + ordem, !retido);
     }
 
-    // The transfers between bank accounts the journal knows.
-    ConjuntoDados transferencias;
-    transferencias.abrir(d.db, QStringLiteral("select ntransf, dtlan, valor, contaorigem, contadorigem, contadestino, "
-                                              "contaddestino from transferencia order by ntransf"));
-    for (const Linha t : transferencias) {
-        const QString documento = QStringLiteral("TRANSF ") + t["ntransf"].texto();
-        const qint64 centavos = t["valor"].decimal().comCasas(2).mantissa;
-        caixa.movimentar({int(t["contaorigem"].inteiro()), int(t["contadorigem"].inteiro())}, t["dtlan"].data(), 0,
-                         centavos, documento, QStringLiteral("TRANSFERÊNCIA ENTRE CONTAS"));
-        caixa.movimentar({int(t["contadestino"].inteiro()), int(t["contaddestino"].inteiro())}, t["dtlan"].data(),
-                         centavos, 0, documento, QStringLiteral("TRANSFERÊNCIA ENTRE CONTAS"));
-    }
+    // Money moved between an entity's own accounts on the 25th: the city hall invests its
+    // transfers and links its own taxes; the health fund moves its SUS money to the account
+    // registered under the city hall's unit.
+    const struct {
+        Subconta origem;
+        Subconta destino;
+        int milhares;
+    } rotas[] = {{{2, 1}, {4, 1}, 300}, {{3, 1}, {6, 1}, 90}, {{12, 1}, {13, 1}, 120}};
+    for (int mes = 1; mes <= 12; ++mes)
+        for (const auto& r : rotas)
+            caixa.transferir(r.origem, r.destino, d.data(mes, 25),
+                             qint64(r.milhares) * 100'000 * escala + d.rng.entre(0, 99'999));
 
     // An old agreement's account of the works unit, emptied into the treasury and closed in
     // January.

@@ -154,7 +154,7 @@ void demoPagamentos(Demo& d)
                {ReceitaFederal, QStringLiteral("SECRETARIA DA RECEITA FEDERAL DO BRASIL"), "N", "01",
                 "00.394.460/0001-41", "70048-900", "DF"}});
 
-    // The withholdings' extra-budget lines of revenue and expenditure, which the journal opened.
+    // The withholdings' extra-budget lines of revenue and expenditure.
     QHash<int, int> receitaDoItem, despesaDoItem;
     for (const auto& [tabela, fichas] : {std::pair{"recdis", &receitaDoItem}, std::pair{"desdis", &despesaDoItem}}) {
         ConjuntoDados c;
