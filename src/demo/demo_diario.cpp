@@ -36,6 +36,14 @@ void Diario::gravar()
                             "debit", "credi"} +
                     kColunasDocumento,
                 m_linhas);
+    m_linhas.clear();
+}
+
+void Diario::juntar(QVariantList linha)
+{
+    m_linhas.append(std::move(linha));
+    if (m_linhas.size() >= 20'000)
+        gravar();
 }
 
 Lancamento& Lancamento::movimento(int grupo, const QString& balco, qint64 debit, qint64 credi, const QString& tipo,
@@ -47,6 +55,6 @@ Lancamento& Lancamento::movimento(int grupo, const QString& balco, qint64 debit,
       << centavos(credi);
     for (const QString& c : kColunasDocumento)
         l << doc.value(c);
-    m_diario.m_linhas.append(l);
+    m_diario.juntar(std::move(l));
     return *this;
 }

@@ -23,10 +23,14 @@ public:
     // numbering makes it one control number.
     Lancamento novo(int ug, const QDate& data, int ie, const QString& evento, const QString& chave,
                     const QString& historico);
+    // Inserts the movements gathered so far. Also done every so many movements, so that a demo of
+    // a large scale does not hold its whole journal in memory.
     void gravar();
 
 private:
     friend class Lancamento;
+    void juntar(QVariantList linha);
+
     Demo& m_d;
     QList<QVariantList> m_linhas;
 };
