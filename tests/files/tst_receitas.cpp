@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(r.linhas.value(0).mid(128, 13), QStringLiteral("0000000018,00"));
         QCOMPARE(r.linhas.value(3), QStringLiteral("11") + "0105" + "017210102" + "104" + "0001" + "000000001234" +
                                         "5" + "01" + "0000000010,00" + brancos(104) + "000004");
-        QCOMPARE(r.linhaProgresso.imagem, 0);
+        QCOMPARE(r.linhaProgresso.estado, EstadoArquivo::ComErros);
 
         // ARE checks nothing.
         QVERIFY(are(amb).log.empty());
@@ -336,7 +336,7 @@ private Q_SLOTS:
 
         const ArquivoGerado abril = rec(amb, "04");
         QCOMPARE(abril.linhas, QStringList{QStringLiteral("99") + brancos(152) + "000001"});
-        QCOMPARE(abril.linhaProgresso.imagem, 3);
+        QCOMPARE(abril.linhaProgresso.estado, EstadoArquivo::SemInformacao);
         const ArquivoGerado semAnulacao = are(amb, "04");
         QCOMPARE(semAnulacao.linhas, QStringList{QStringLiteral("99") + brancos(281) + "000001"});
     }
