@@ -156,6 +156,8 @@ void TFrmPrincipalMIRVAGO::abrirGeracao()
     connect(dialogo, &TFrmGeraMirva::execucao, this, [this](bool emAndamento) {
         m_emExecucao = emAndamento;
         setComandosHabilitados(!emAndamento);
+        if (!emAndamento && m_encerrarAoParar)
+            QTimer::singleShot(0, this, &TFrmPrincipalMIRVAGO::encerrarSemPerguntar);
     });
     abrirFilha(dialogo);
 }
@@ -214,6 +216,17 @@ void TFrmPrincipalMIRVAGO::sair()
         m_saidaConfirmada = true;
         close();
     }
+}
+
+void TFrmPrincipalMIRVAGO::encerrarSemPerguntar()
+{
+    if (m_emExecucao) {
+        m_encerrarAoParar = true;
+        m_arqs->Cancelar();
+        return;
+    }
+    m_saidaConfirmada = true;
+    close();
 }
 
 void TFrmPrincipalMIRVAGO::closeEvent(QCloseEvent* e)
