@@ -23,4 +23,11 @@ QDate lerData(QStringView texto);
 // A number in the process's format ("-1234,56"); throws ErroConversao when it is none.
 Decimal lerNumero(QStringView texto);
 
+// Amounts as the data-entry windows show them, "#,0.00;-#,0.00": "1.234,56", "-0,50".
+QString valor(const Decimal& d);
+// The exact amount of such a text, with two places. Thousands marks are optional but, when
+// present, group three digits each ("1.234,5" and "1234,50" are the same amount; "1.23" is none);
+// at most two decimals; blanks around are allowed. Throws ErroConversao for anything else.
+Decimal lerValor(QStringView texto);
+
 } // namespace Formato
