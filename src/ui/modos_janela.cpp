@@ -284,6 +284,11 @@ void abilita(QWidget* form)
     percorrer(form, true);
 }
 
+void ligarCampo(QWidget* w, bool habilitado)
+{
+    ligar(w, habilitado, habilitado ? corBranca() : corFaceBotao());
+}
+
 void definirTag(QWidget* w, int tag)
 {
     w->setProperty(kTag, tag);

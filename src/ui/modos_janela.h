@@ -29,6 +29,10 @@ void vincularCampo(QWidget* w, const QString& coluna);
 void vincularPesquisa(QWidget* w, const QString& coluna);
 QString campoVinculado(const QWidget* w);
 
+// A field a rule of the record turns on or off while it is edited: white when it can be typed into,
+// the colour of a button's face when it cannot.
+void ligarCampo(QWidget* w, bool habilitado);
+
 // Grey, the background of what cannot be typed into now; white, of what can.
 QColor corCinza();
 QColor corBranca();
