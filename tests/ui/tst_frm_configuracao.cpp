@@ -669,6 +669,24 @@ private Q_SLOTS:
         QCOMPARE(valorConfirmado(*amb, QStringLiteral("select count(*) from responsaveis")), QStringLiteral("0"));
     }
 
+    void fecharGravaACelulaEmDigitacao()
+    {
+        MensagensCapturadas msgs;
+        TFrmConfiguracao j(amb->dm());
+        QVERIFY(mostrar(j));
+        const QModelIndex celula = j.modeloUg()->index(linhaDe(j.modeloUg(), QStringLiteral("3")), 2);
+        j.GradeUg->setCurrentIndex(celula);
+        j.GradeUg->edit(celula);
+        auto* editor = j.GradeUg->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("4"));
+        j.BtnSair->click();
+        QVERIFY(!j.isVisible());
+        QCOMPARE(valorConfirmado(*amb, QStringLiteral("select codaudesp from tabempresa where empresa = 3")),
+                 QStringLiteral("04"));
+        QVERIFY(msgs.mostradas.isEmpty());
+    }
+
     void escCancelaEDepoisFecha()
     {
         MensagensCapturadas msgs;
