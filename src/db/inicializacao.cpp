@@ -1,6 +1,7 @@
 #include "inicializacao.h"
 
 #include "erros.h"
+#include "esquema_modulo.h"
 #include "instalacao.h"
 
 #include <QCoreApplication>
@@ -21,13 +22,30 @@ std::unique_ptr<TDM> criarDM(const QString& arquivoIni)
 
 void conectarBase(TDM& dm)
 {
+    auto erroAoConectar = [&dm](const ErroTrelm& e) {
+        return ErroInicializacao(QStringLiteral("Erro ao Conectar!!!\rErro: ") +
+                                     semCredenciais(e.texto(), dm.credenciais()),
+                                 QStringLiteral("TRELM GO"), true);
+    };
     try {
         dm.conectar();
+    } catch (const ErroTrelm& e) {
+        throw erroAoConectar(e);
+    }
+    // Before anything is read: a database newer than the program is not touched at all.
+    try {
+        atualizarEsquemaModulo(dm.Conexao);
+    } catch (const ErroEsquemaModulo& e) {
+        dm.Conexao.close();
+        throw ErroInicializacao(semCredenciais(e.texto(), dm.credenciais()), QStringLiteral("ERRO DE ESTRUTURA"),
+                                false);
+    } catch (const ErroTrelm& e) {
+        throw erroAoConectar(e);
+    }
+    try {
         dm.abrirCliente();
     } catch (const ErroTrelm& e) {
-        throw ErroInicializacao(QStringLiteral("Erro ao Conectar!!!\rErro: ") +
-                                    semCredenciais(e.texto(), dm.credenciais()),
-                                QStringLiteral("TRELM GO"), true);
+        throw erroAoConectar(e);
     }
 }
 

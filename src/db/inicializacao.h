@@ -12,8 +12,9 @@
 QString arquivoVarnIni(const QString& explicito);
 std::unique_ptr<TDM> criarDM(const QString& arquivoIni);
 
-// Connects the exercise's database and reads the client record; on failure the message the user
-// must read ("Erro ao Conectar!!!" and the reason). Throws ErroInicializacao.
+// Connects the exercise's database, brings the module's own tables up to the program's structure
+// and reads the client record; on failure the message the user must read ("Erro ao Conectar!!!"
+// and the reason, or the structure's "ERRO DE ESTRUTURA"). Throws ErroInicializacao.
 class ErroInicializacao : public ErroTrelm {
 public:
     ErroInicializacao(QString texto, QString titulo, bool caixaSimples)
