@@ -3,6 +3,7 @@
 #include "conexao.h"
 #include "consulta.h"
 #include "erros.h"
+#include "esquema_modulo.h"
 #include "numeracao_contabil.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
 void demoLancamentos(Demo& d);
+void demoDivida(Demo& d);
 
 namespace {
 
@@ -35,6 +37,7 @@ const ParteDemo partes[] = {
     {"cadastros", demoCadastros},   {"identificacao", demoIdentificacao},      {"receitas", demoReceitas},
     {"empenhos", demoEmpenhos},     {"liquidacoes", demoLiquidacoes},          {"extra", demoExtra},
     {"pagamentos", demoPagamentos}, {"contas_bancarias", demoContasBancarias}, {"lancamentos", demoLancamentos},
+    {"divida", demoDivida},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.
@@ -155,6 +158,8 @@ void gerarDemo(const OpcoesDemo& opcoes)
     const QString nome = QStringLiteral("demo-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         Demo demo(abrirConexaoFirebird(nome, base, {}), opcoes.exercicio, opcoes.escala);
+        // The module's own registers, made as the program makes them when it connects.
+        atualizarEsquemaModulo(demo.db);
         // The rows go in with the tables' own indexes switched off and rebuilt once at the end,
         // which is several times faster than keeping them up to date row by row.
         const QStringList indices = indicesDeApoio(demo.db);
