@@ -38,16 +38,17 @@ QString textoFalha(int daBase, int doPrograma, const QString& motivo)
         .arg(motivo);
 }
 
-// The version table stands apart from the steps: it is what tells which of them a database has.
-// Anyone who may use the module may read it, whoever made it.
+// The version table stands apart from the steps: it is what tells which of them a database has,
+// by number and by file. Anyone who may use the module may read it, whoever made it.
 void criarTabelaVersao(const QSqlDatabase& db, int doPrograma)
 {
     try {
         GuardaTransacao t(db);
-        executar(db, QStringLiteral("create table ZORGO_ESQUEMA (VERSAO integer not null primary key)"));
+        executar(db, QStringLiteral("create table ZORGO_ESQUEMA (VERSAO integer not null primary key, "
+                                    "PASSO varchar(100))"));
         executar(db, QStringLiteral("grant select on ZORGO_ESQUEMA to public"));
         t.confirmar();
-    } catch (const ErroBanco& e) {
+    } catch (const ErroTrelm& e) {
         // Another workstation may have made it at the same moment.
         if (!tabelaVersaoExiste(db))
             throw ErroEsquemaModulo(ErroEsquemaModulo::Motivo::FalhaAtualizacao, textoFalha(0, doPrograma, e.texto()));
@@ -75,7 +76,7 @@ void aplicarPasso(const QSqlDatabase& db, const PassoEsquema& passo)
     GuardaTransacao t(db);
     for (const QString& comando : comandosDoScript(passo.script))
         executar(db, comando);
-    executar(db, QStringLiteral("insert into ZORGO_ESQUEMA (VERSAO) values (?)"), {passo.versao});
+    executar(db, QStringLiteral("insert into ZORGO_ESQUEMA (VERSAO, PASSO) values (?, ?)"), {passo.versao, passo.nome});
     t.confirmar();
 }
 
@@ -129,7 +130,7 @@ void atualizarEsquema(const QSqlDatabase& db, const QList<PassoEsquema>& passos)
         try {
             aplicarPasso(db, passo);
             atual = passo.versao;
-        } catch (const ErroBanco& e) {
+        } catch (const ErroTrelm& e) {
             // Another workstation may have applied this step, or gone further, at the same moment.
             atual = versaoEsquemaBase(db);
             recusarSeMaisNova(atual, doPrograma);

@@ -7,8 +7,8 @@
 #include <QString>
 
 // The module's own tables in the suite's database (the registers it keeps) are made and changed
-// by the ordered steps of db/module, compiled into the program. The database records the number
-// of the last step it received in ZORGO_ESQUEMA.
+// by the ordered steps of db/module, compiled into the program. The database records each step it
+// received in ZORGO_ESQUEMA, by number and file.
 //
 // A step runs whole, in one transaction that also records its number: it is never applied twice
 // and never left half done, so a failure (a lost connection, a user without the right to change

@@ -53,7 +53,8 @@ QStringList estrutura(const QSqlDatabase& db)
     }
     if (versaoEsquemaBase(db) > 0) {
         ConjuntoDados versoes;
-        versoes.abrir(db, QStringLiteral("select versao from zorgo_esquema order by versao"));
+        versoes.abrir(db, QStringLiteral("select versao || ' ' || coalesce(passo, '') from zorgo_esquema "
+                                         "order by versao"));
         for (const Linha l : versoes)
             r << QStringLiteral("versao ") + l[0].texto();
     }
@@ -134,6 +135,8 @@ private Q_SLOTS:
         atualizarEsquemaModulo(base.db());
         QCOMPARE(versaoEsquemaBase(base.db()), versaoEsquemaModulo());
         QCOMPARE(tabelas(base.db()), (QStringList{"ZORGO_DCL", "ZORGO_DIC", "ZORGO_DIC_DETALHE", "ZORGO_ESQUEMA"}));
+        QCOMPARE(estrutura(base.db()).filter(QStringLiteral("versao ")),
+                 (QStringList{"versao 1 001_divida_consolidada.sql", "versao 2 002_complemento_lrf.sql"}));
     }
 
     // Applied again, on the same connection or on another, the steps change nothing.
@@ -149,7 +152,7 @@ private Q_SLOTS:
             atualizarEsquemaModulo(outra.db);
         }
         QCOMPARE(estrutura(base.db()), depoisDaPrimeira);
-        QVERIFY(depoisDaPrimeira.contains(QStringLiteral("versao %1").arg(versaoEsquemaModulo())));
+        QCOMPARE(depoisDaPrimeira.filter(QStringLiteral("versao ")).size(), versaoEsquemaModulo());
     }
 
     // A database whose recorded version is beyond the program's is refused with its message, and
