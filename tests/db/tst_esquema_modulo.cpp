@@ -348,7 +348,8 @@ private Q_SLOTS:
         auto dm = criarDM(amb.arquivoIni());
         dm->conectar();
         QVERIFY(!tabelas(dm->Conexao).contains(QStringLiteral("ZORGO_DIC")));
-        executar(dm->Conexao, QStringLiteral("insert into cadcli (mexer, cod_munic, est) values ('2017', '0217', 'GO')"));
+        executar(dm->Conexao,
+                 QStringLiteral("insert into cadcli (mexer, cod_munic, est) values ('2017', '0217', 'GO')"));
         conectarBase(*dm);
         QCOMPARE(versaoEsquemaBase(dm->Conexao), versaoEsquemaModulo());
         QVERIFY(tabelas(dm->Conexao).contains(QStringLiteral("ZORGO_DIC")));
