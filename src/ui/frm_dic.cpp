@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,7 +69,10 @@ TFrmDIC::TFrmDIC(TDM& dm, QWidget* pai)
     preencherCodigos(ComboTipo, itens(tiposDivida()));
     rotulo(QStringLiteral("Tipo Dívida"), ComboTipo, 2, 0, 4);
 
-    EdtLei = campoNumero(QStringLiteral("LEI"), 4);
+    // Four digits are typed at most; a longer number the register already holds is shown and kept
+    // whole, never cut to the field's width behind the user's back.
+    EdtLei = campoNumero(QStringLiteral("LEI"), 9);
+    EdtLei->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), EdtLei));
     rotulo(QStringLiteral("Lei"), EdtLei, 3, 0);
     EdtDataLei = new CampoData(this);
     vincularCampo(EdtDataLei, QStringLiteral("DTLEI"));

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -186,7 +187,13 @@ void JanelaCadastro::confirmar()
 {
     if (!m_editando)
         return;
-    const std::optional<QVariant> chave = gravarRegistroDigitado();
+    std::optional<QVariant> chave;
+    {
+        // The checks move the focus to the field they name: they already tell what is wrong, and
+        // the field left on the way is checked by them too, in its turn.
+        const QScopedValueRollback semTestesDeSaida(m_testandoSaida, true);
+        chave = gravarRegistroDigitado();
+    }
     if (chave) {
         voltarNavegacao();
         aposGravar(*chave);

@@ -52,7 +52,7 @@ QStringList coluna(const ModeloGrade* m, int c)
     return r;
 }
 
-QStringList saldos(const TFrmDIC& j)
+QStringList painel(const TFrmDIC& j)
 {
     return {j.LabSaldoAnt->text(),   j.LabAmortizacao->text(), j.LabCancelamento->text(),
             j.LabEncampacao->text(), j.LabAtualizacao->text(), j.LabSaldoAtual->text()};
@@ -151,25 +151,25 @@ private Q_SLOTS:
     // The balance over every month: amortisations and cancellations reduce it, take-overs and
     // updates increase it, a movement without amount moves nothing; a debt without movements
     // stays at the previous exercise's balance. The panel follows the current row.
-    void saldos()
+    void saldosDoPainel()
     {
         TFrmDIC j(amb->dm());
         QVERIFY(mostrarAtiva(j));
-        QCOMPARE(saldos(j), (QStringList{"315.000,10", "17.500,05", "1.000,00", "250,50", "3.412,87", "300.163,42"}));
+        QCOMPARE(painel(j), (QStringList{"315.000,10", "17.500,05", "1.000,00", "250,50", "3.412,87", "300.163,42"}));
         j.Grade->setFocus();
         QTest::keyClick(j.Grade, Qt::Key_Down);
         QCOMPARE(j.EdtCodigo->text(), QStringLiteral("1"));
-        QCOMPARE(saldos(j), (QStringList{"960.000,00", "0,00", "0,00", "0,00", "0,00", "960.000,00"}));
+        QCOMPARE(painel(j), (QStringList{"960.000,00", "0,00", "0,00", "0,00", "0,00", "960.000,00"}));
         const QPoint ponto = j.Grade->visualRect(j.modelo()->index(0, 1)).center();
         QTest::mouseClick(j.Grade->viewport(), Qt::LeftButton, {}, ponto);
-        QCOMPARE(saldos(j).last(), QStringLiteral("300.163,42"));
+        QCOMPARE(painel(j).last(), QStringLiteral("300.163,42"));
 
         // Changed elsewhere: "Cancela&r" reads it again.
         j.BtnAlterar->click();
         amb->sql(QStringLiteral("insert into zorgo_dic_detalhe (id, coddic, mesref, tpdetalhe, vlrdetalhe) "
                                 "values (0, 2, '05', '01', 0.42);"));
         j.BtnCancel->click();
-        QCOMPARE(saldos(j).last(), QStringLiteral("300.163,00"));
+        QCOMPARE(painel(j).last(), QStringLiteral("300.163,00"));
     }
 
     void registroVazio()
@@ -178,7 +178,7 @@ private Q_SLOTS:
         MensagensCapturadas msgs;
         TFrmDIC j(amb->dm());
         QCOMPARE(j.modelo()->quantidade(), 0);
-        QCOMPARE(saldos(j), (QStringList{"", "", "", "", "", ""}));
+        QCOMPARE(painel(j), (QStringList{"", "", "", "", "", ""}));
         j.BtnAlterar->click();
         j.BtnExcluir->click();
         QCOMPARE(msgs.textos(), (QStringList{"Não há registros para Alterar!!!", "Não há registros para Excluir!!!"}));
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(!j.EdtCodigo->isEnabled());
         QCOMPARE(j.EdtValorContrato->text(), QStringLiteral("0,00"));
         QCOMPARE(j.EdtSaldoAnt->text(), QStringLiteral("0,00"));
-        QCOMPARE(saldos(j), (QStringList{"", "", "", "", "", ""}));
+        QCOMPARE(painel(j), (QStringList{"", "", "", "", "", ""}));
         QCOMPARE(j.ComboTipo->currentIndex(), -1);
         for (QWidget* w : std::initializer_list<QWidget*>{j.Grade, j.BtnInserir, j.BtnAlterar, j.BtnExcluir, j.BtnSair})
             QVERIFY(!w->isEnabled());
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(j.Grade->currentIndex().row(), 0);
         QCOMPARE(j.EdtCodigo->text(), QStringLiteral("3"));
         QCOMPARE(j.EdtValorContrato->text(), QStringLiteral("9.999.999.999.999,99"));
-        QCOMPARE(saldos(j), (QStringList{"1.234,50", "0,00", "0,00", "0,00", "0,00", "1.234,50"}));
+        QCOMPARE(painel(j), (QStringList{"1.234,50", "0,00", "0,00", "0,00", "0,00", "1.234,50"}));
     }
 
     // Changed: the same code, every column written, the list stays on the row.
@@ -322,7 +322,29 @@ private Q_SLOTS:
         QCOMPARE(linhaDaDivida(1), QStringLiteral("1|FINANCIAMENTO|1|02|04|001|-|77|2013-08-20|10|1500000.00|-0.50"));
         QCOMPARE(j.EdtCodigo->text(), QStringLiteral("1"));
         QCOMPARE(j.Grade->currentIndex().row(), 1);
-        QCOMPARE(saldos(j).first(), QStringLiteral("-0,50"));
+        QCOMPARE(painel(j).first(), QStringLiteral("-0,50"));
+    }
+
+    // A law of five digits, written before the field took four at most, is kept whole when the
+    // debt is changed; typed, four digits are the most.
+    void leiLongaPreservada()
+    {
+        amb->sql(QStringLiteral("update zorgo_dic set lei = 10457 where coddic = 2;"));
+        MensagensCapturadas msgs;
+        TFrmDIC j(amb->dm());
+        QVERIFY(mostrarAtiva(j));
+        j.BtnAlterar->click();
+        QCOMPARE(j.EdtLei->text(), QStringLiteral("10457"));
+        j.EdtDescricao->setText(QStringLiteral("PARCELAMENTO DO INSS"));
+        j.BtnOk->click();
+        QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Registro gravado com Sucesso!!!")});
+        QCOMPARE(valorConfirmado(*amb, QStringLiteral("select lei || descricao from zorgo_dic where coddic = 2")),
+                 QStringLiteral("10457PARCELAMENTO DO INSS"));
+        j.BtnAlterar->click();
+        j.EdtLei->clear();
+        j.EdtLei->setFocus();
+        QTest::keyClicks(j.EdtLei, QStringLiteral("12a3456"));
+        QCOMPARE(j.EdtLei->text(), QStringLiteral("1234"));
     }
 
     // Leaving a field with a key of nothing: the message, and the focus stays. Not when the user
@@ -451,7 +473,7 @@ private Q_SLOTS:
         QVERIFY(msgs.mostradas[0].texto.contains(QStringLiteral("FK_ZORGO_DIC_DETALHE_DIC")));
         QCOMPARE(coluna(j.modelo(), 0), (QStringList{"2", "1"}));
         QCOMPARE(j.Grade->currentIndex().row(), 0);
-        QCOMPARE(saldos(j).last(), QStringLiteral("300.163,42"));
+        QCOMPARE(painel(j).last(), QStringLiteral("300.163,42"));
         QVERIFY(!j.emEdicao());
 
         j.BtnInserir->click();
