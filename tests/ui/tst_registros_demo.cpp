@@ -68,6 +68,7 @@ private Q_SLOTS:
         QCOMPARE(entradas[0]->text(), QStringLiteral("Cadastro Dívida"));
         QCOMPARE(entradas[1]->text(), QStringLiteral("Movimentação da Dívida"));
         const QString antes = primeiraLinhaDIC(*dm);
+        msgs.mostradas.clear(); // the run's own message
 
         QStringList abertas;
         RespostaModal r([&](QDialog& d) {
