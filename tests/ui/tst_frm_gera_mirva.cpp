@@ -179,6 +179,14 @@ private Q_SLOTS:
         QCOMPARE(dlg.ProgParcial->value(), dlg.ProgParcial->maximum());
         // The grid names the kind of each entry.
         QCOMPARE(dlg.GridLog->model()->index(0, 4).data().toString(), QStringLiteral("Erro"));
+        // scripts/capturas keeps the README's pictures from here.
+        if (qEnvironmentVariableIsSet("TRELM_CAPTURAS")) {
+            dlg.resize(1024, 640);
+            dlg.Abas->setCurrentIndex(0);
+            dlg.grab().save(qEnvironmentVariable("TRELM_CAPTURAS") + QStringLiteral("/geracao.png"));
+            dlg.Abas->setCurrentIndex(1);
+            dlg.grab().save(qEnvironmentVariable("TRELM_CAPTURAS") + QStringLiteral("/log-de-erros.png"));
+        }
 
         // The choices and the folder are remembered for the next time.
         TFrmGeraMirva outro(amb->dm(), arqs);

@@ -39,8 +39,9 @@ private Q_SLOTS:
         QVERIFY(janela.botao(QStringLiteral("Sair"))->isEnabled());
         for (const char* texto : {"Gerar TXT", "Configurações", "Acerto Seq.Contábil"})
             QVERIFY2(janela.botao(QString::fromUtf8(texto))->isEnabled(), texto);
-        if (qEnvironmentVariableIsSet("TRELM_CAPTURA"))
-            janela.grab().save(qEnvironmentVariable("TRELM_CAPTURA"));
+        // scripts/capturas keeps the README's pictures from here.
+        if (qEnvironmentVariableIsSet("TRELM_CAPTURAS"))
+            janela.grab().save(qEnvironmentVariable("TRELM_CAPTURAS") + QStringLiteral("/principal.png"));
     }
 
     void baseAusente()
