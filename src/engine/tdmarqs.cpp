@@ -276,9 +276,10 @@ void TDMArqs::GravaLinha(const QString& linha)
     else if (bytes.size() != m_tamanhoRegistro)
         Log(QStringLiteral("R.0001"), QStringLiteral("Tamanho do registro diferente do leiaute"), QStringLiteral("E"),
             Arq,
-            QStringLiteral("A linha %1 do arquivo %2 tem %3 caracteres, mas os registros deste arquivo têm %4.")
+            QStringLiteral("A linha %1 do arquivo %2 (registro %3) tem %4 caracteres, mas os registros deste "
+                           "arquivo têm %5.")
                 .arg(Seq)
-                .arg(Arq)
+                .arg(Arq, linha.left(2))
                 .arg(bytes.size())
                 .arg(m_tamanhoRegistro),
             QStringLiteral("Algum valor deste registro é maior que o campo do leiaute (um número ou valor grande "
