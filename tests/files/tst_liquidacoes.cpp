@@ -394,7 +394,8 @@ private Q_SLOTS:
 
     // Annulments: of a liquidation of the exercise (documents in record 12) and of one of the
     // year before (record 13), positive values, the annulled liquidation's number and date; an
-    // annulment whose liquidation is not found has no documents.
+    // annulment whose liquidation is not found has no documents. A carried-over annulment carries
+    // the source its commitment kept (2.01.005), as LQD wrote it for the liquidation it annuls.
     void anulacoes()
     {
         AmbienteTeste& amb = *m_amb;
@@ -437,7 +438,7 @@ private Q_SLOTS:
                                    "0000000000,00" + "0000000001,00" + brancos(114) + "000011",
                                alq("10", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "1" +
                                    "0000000700,00" + "0000000070,00" + brancos(119) + "000012",
-                               alq("11", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "000005" +
+                               alq("11", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "201005" +
                                    "0000000700,00" + "0000000070,00" + brancos(114) + "000013",
                                alq("13", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") +
                                    documentoALQ("02", "0000000001", "A", "05032017", "0000000070,00") + "000014",

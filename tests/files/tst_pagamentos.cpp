@@ -267,6 +267,38 @@ private Q_SLOTS:
                  }));
     }
 
+    // An amount withheld goes under the record 10 of the date it was withheld on; one withheld on a
+    // day the order paid nothing of the commitment, under the order's first date.
+    void opsRetencaoNaDataDoPagamento_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("tipos");
+        QTest::addColumn<int>("posicao");
+        QTest::newRow("primeira data") << "2017-03-10"
+                                       << "10 11 12 13 14 10 11 12 13 99" << 12;
+        QTest::newRow("segunda data") << "2017-03-20"
+                                      << "10 11 12 13 10 11 12 13 14 99" << 16;
+        QTest::newRow("dia sem pagamento") << "2017-03-15"
+                                           << "10 11 12 13 14 10 11 12 13 99" << 12;
+    }
+    void opsRetencaoNaDataDoPagamento()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, tipos);
+        QFETCH(int, posicao);
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(pagamentos() + linha(6, 100, 501, 1, 1, "2017-03-20", "1000", "1", "'CH 000124'", "1") +
+                QStringLiteral("update receit set dtlan = '%1' where nlanc = 7001;").arg(data));
+        const QStringList linhas = gerar(amb, "OPS").linhas.mid(7); // after the other two orders
+        QStringList obtidos;
+        for (const QString& l : linhas)
+            obtidos << l.left(2);
+        QCOMPARE(obtidos.join(u' '), tipos);
+        QCOMPARE(linhas.value(posicao - 8), ops("14", kOrcamentaria, 123, 501) + "01" + "007001" +
+                                                s(QStringLiteral("INSS RETIDO DE TERCEIROS"), 50) + v("300,00") +
+                                                brancos(291) + n(posicao, 6));
+    }
+
     // A document that pays two orders carries its whole month's total in both, each with its own
     // part; a quote in its number is only text.
     void opsDocumentoDeDuasOrdens()
@@ -471,30 +503,61 @@ private Q_SLOTS:
     // A commitment of type 'DA' that refers to an advance ('AD') annuls the order that paid the
     // advance's first liquidation: the annulment is reported on the advance's commitment, with that
     // liquidation's text and the 'DA' commitment's creditor, and no number is stored for it. Its
-    // details are booked on the 'DA' commitment itself, so none is written under it.
+    // liquidation share and its bank document follow as for any annulment: the document through the
+    // account of the commitment's credit order, or of the line when there is none; without a bank
+    // document (an amount withheld), the liquidation share alone.
+    void aopDevolucaoDeAdiantamento_data()
+    {
+        QTest::addColumn<QString>("ordcre");
+        QTest::addColumn<QString>("cheqn");
+        QTest::addColumn<QStringList>("documento");
+        const QString chave12 = aop("12", kOrcamentaria, 131, 801, "18032017", 1);
+        const QString chave13 = aop("13", kOrcamentaria, 131, 801, "18032017", 1);
+        QTest::newRow("conta da ordem de crédito")
+            << "1"
+            << "'DEV 1'"
+            << QStringList{chave12 + kConta1 + n(1, 15) + "01" + v("300,00") + "05032017" + v("300,00") + brancos(239) +
+                               "000003",
+                           chave13 + kConta1 + n(1, 15) + "100000" + v("300,00") + brancos(256) + "000004"};
+        QTest::newRow("conta da linha") << "null"
+                                        << "'DEV 1'"
+                                        << QStringList{chave12 + kConta2 + n(1, 15) + "01" + v("300,00") + "05032017" +
+                                                           v("300,00") + brancos(239) + "000003",
+                                                       chave13 + kConta2 + n(1, 15) + "201005" + v("300,00") +
+                                                           brancos(256) + "000004"};
+        QTest::newRow("sem documento") << "1"
+                                       << "'DESCON'" << QStringList{};
+    }
     void aopDevolucaoDeAdiantamento()
     {
+        QFETCH(QString, ordcre);
+        QFETCH(QString, cheqn);
+        QFETCH(QStringList, documento);
         AmbienteTeste& amb = *m_amb;
         amb.sql(QStringLiteral(R"(
             insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, codif, tpem)
                 values (5, 1, 130, '2017-03-01', 1000, '3', '3', '90', '39', '01', 1, 'AD');
             insert into despes (pkemp, pkempa, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro,
                                 codif, tpem, ordcre)
-                values (6, 5, 1, 131, '2017-03-18', 300, '3', '3', '90', '39', '01', 2, 'DA', 1);
+                values (6, 5, 1, 131, '2017-03-18', 300, '3', '3', '90', '39', '01', 2, 'DA', %1);
             insert into ordcre (ordcre, conta, contad) values (1, 1, 1);
             insert into dessub (pkemp, numsub, numliq, datae, vadem, produ) values (5, 1, 1, '2017-03-02', 1000, 'ADIANTAMENTO DE VIAGEM');
-        )") + ordem(800, 801, "2017-03-05", 1, "ADIANTAMENTO") +
-                vinculo(800, 5, 1) + linha(31, 800, 801, 5, 1, "2017-03-05", "1000", "1", "'CH 1'", "1") +
+        )")
+                    .arg(ordcre) +
+                ordem(800, 801, "2017-03-05", 1, "ADIANTAMENTO") + vinculo(800, 5, 1) +
+                linha(31, 800, 801, 5, 1, "2017-03-05", "1000", "1", "'CH 1'", "1") +
                 ordem(810, 811, "2017-03-18", 1, "DEVOLUÇÃO") +
-                linha(32, 810, 811, 6, 1, "2017-03-18", "-300", "2", "'DEV 1'", "1"));
+                linha(32, 810, 811, 6, 1, "2017-03-18", "-300", "2", qPrintable(cheqn), "1"));
         const ArquivoGerado r = gerar(amb, "AOP");
-        QCOMPARE(r.linhas,
-                 (QStringList{
-                     aop("10", kOrcamentaria, 131, 801, "18032017", 1) + "2" + "18032017" + "05032017" + v("1000,00") +
-                         v("300,00") + s(QStringLiteral("ESTRANGEIRO"), 50) + "3" + "00000000307123" +
-                         s(QStringLiteral("ADIANTAMENTO DE VIAGEM"), 200) + "999999" + "000001",
-                     QStringLiteral("99") + brancos(383) + "000002",
-                 }));
+        QCOMPARE(r.linhas, QStringList{aop("10", kOrcamentaria, 131, 801, "18032017", 1) + "2" + "18032017" +
+                                       "05032017" + v("1000,00") + v("300,00") + s(QStringLiteral("ESTRANGEIRO"), 50) +
+                                       "3" + "00000000307123" + s(QStringLiteral("ADIANTAMENTO DE VIAGEM"), 200) +
+                                       "999999" + "000001"} +
+                               QStringList{aop("11", kOrcamentaria, 131, 801, "18032017", 1) + "000001" + "02032017" +
+                                           v("300,00") + brancos(287) + "000002"} +
+                               documento +
+                               QStringList{QStringLiteral("99") + brancos(383) + n(3 + documento.size(), 6)});
+        QVERIFY(r.log.empty());
         QCOMPARE(numerosGravados(amb), QStringList{QStringLiteral("800/5/1=-")});
     }
 
