@@ -20,5 +20,7 @@ struct ArquivoGerado {
     QStringList codigosLog() const;
 };
 
+// `saida`, when given, is the output folder (it may hold an earlier file of the same name); a
+// failure is thrown after the open file is discarded, as the run discards it.
 ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QString& codigo, const QString& mes,
-                           int entidade);
+                           int entidade, const QString& saida = {});

@@ -521,7 +521,8 @@ namespace {
 // liquidation is the annulled one. A commitment of an advance that refers to another commitment
 // (pkempa) is reported on that one instead: the annulled order is the one that paid its first
 // liquidation, the account the one of the line's commitment's credit order, or the line's own
-// when the commitment has none.
+// when the commitment has none. An advance that refers to no other commitment is an ordinary
+// commitment here: its payment is annulled through its own liquidation's annulment.
 QString ramoAnulacao(Especie especie)
 {
     if (especie == Especie::Adiantamento)
@@ -556,8 +557,9 @@ QString ramoAnulacao(Especie especie)
          where %5%6)")
         .arg(colunasClassificacao(especie), extra ? QStringLiteral("cast(null as date)") : QStringLiteral("p.datae"),
              extra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie), condicao(especie),
-             especie == Especie::Orcamentaria ? QStringLiteral(" and coalesce(p.tpem, '') not in ('AD', 'DA')")
-                                              : QString());
+             especie == Especie::Orcamentaria
+                 ? QStringLiteral(" and not (coalesce(p.tpem, '') in ('AD', 'DA') and p.pkempa is not null)")
+                 : QString());
 }
 
 QString linhasAOP()
@@ -645,9 +647,12 @@ void AOP(TDMArqs& a, const ContextoGeracao&)
         const QString anulada = l["nroop"].texto() + u'|' + l["nempg"].texto() + u'|' + l["dtanulacao"].texto();
         nran = anulada == anterior ? nran + 1 : 1;
         anterior = anulada;
+        // The numbers land with the file, all of them or none.
         if (l["numsuba"].inteiro() != 0)
-            a.Atualizar(QStringLiteral("update subord set ordpgtce = ? where ordpg = ? and pkemp = ?"),
-                        {nran, l["ordpg"].variante(), l["pkemp"].variante()});
+            a.Atualizar(QStringLiteral("update subord set ordpgtce = :nran where ordpg = :ordpg and pkemp = :pkemp"),
+                        {{QStringLiteral("nran"), nran},
+                         {QStringLiteral("ordpg"), l["ordpg"].variante()},
+                         {QStringLiteral("pkemp"), l["pkemp"].variante()}});
 
         const bool extra = l["tipoop"].texto() == u"9";
         // Every record of the annulment opens with the annulled order, the date and the number.
