@@ -40,14 +40,14 @@ QString juncoes(Especie especie)
                                          : QStringLiteral("left join tabunidade u on u.codlo = p.codlo_ant"));
 }
 
-// The rows of the month of the run's entity. The database holds one exercise, but the
-// carried-over lines also hold the liquidations made in the exercises before: those go by year.
+// The rows of the month of the run's entity. The carried-over lines also hold the liquidations
+// made in the exercises before, which the month of the exercise leaves out.
 QString condicao(Especie especie)
 {
     const QString doMes = QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("x.datae"));
     if (especie == Especie::Corrente)
         return doMes + QStringLiteral(" and d.extra = 'N'");
-    return doMes + QStringLiteral(" and d.balco starting with '3211' and extract(year from x.datae) = :exercicio");
+    return doMes + QStringLiteral(" and d.balco starting with '3211'");
 }
 
 QString categoria(Especie especie)

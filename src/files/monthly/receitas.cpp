@@ -104,13 +104,12 @@ QString sqlItensREC()
                 : soma(QStringLiteral("l.totor"), QStringLiteral("recdis l"), QStringLiteral("1 = 1"));
         const QString alteracoes =
             soma(QStringLiteral("x.valor"), QStringLiteral("recalp x join recdis l on l.ficha = x.ficha"),
-                 QStringLiteral("extract(month from x.dtlan) <= :mes"));
+                 sqlAteOMes(QStringLiteral("x.dtlan")));
         const QString lancamentos = QStringLiteral("receit p join recdis l on l.ficha = p.ficha");
         const QString doMes = soma(
             QStringLiteral("p.varec"), lancamentos,
             QStringLiteral("%1 and %2 %3 0").arg(sqlNoMes(QStringLiteral("p.dtlan")), varec, ordinaria ? u">" : u"<"));
-        const QString acumulado =
-            soma(QStringLiteral("p.varec"), lancamentos, QStringLiteral("extract(month from p.dtlan) <= :mes"));
+        const QString acumulado = soma(QStringLiteral("p.varec"), lancamentos, sqlAteOMes(QStringLiteral("p.dtlan")));
         const QString sinal = ordinaria ? QString() : QStringLiteral("-");
         ramos << QStringLiteral(R"(
         select %1 as ramo, g.codorgao, g.codunidade, g.rubrica, g.especificacao,
