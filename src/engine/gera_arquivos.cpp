@@ -106,11 +106,11 @@ bool TDMArqs::verificarEntidade()
 
 bool TDMArqs::verificarNumeracaoContabil(const QString& mes)
 {
-    // The month of the date only: the database holds one exercise.
+    // The month of the date only, as the numbering takes the month's entries.
     ConjuntoDados cds(QStringLiteral("CdsAux"));
     Abrir(cds,
-          QStringLiteral("select first 1 1 from condia_tce where ug = :entidade and %1 and seq_sagres is null")
-              .arg(sqlNoMes(QStringLiteral("datae"))),
+          QStringLiteral("select first 1 1 from condia_tce where ug = :entidade and extract(month from datae) = :mes "
+                         "and seq_sagres is null"),
           {{QStringLiteral("entidade"), Entidade.toInt()}, {QStringLiteral("mes"), mes.toInt()}});
     if (cds.vazio())
         return true;

@@ -252,6 +252,7 @@ private Q_SLOTS:
         AmbienteTeste amb;
         amb.sql(QStringLiteral("insert into cadcli (mexer, cod_munic, est) values ('2017', '0217', 'GO');"
                                "insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'A', 1, '01');"
+                               "drop index idx_recorc_deducoes_cod_tce;"
                                "alter table recorc_deducoes drop cod_tce;"));
         MensagensCapturadas msgs;
         TDMArqs arqs(amb.dm().Conexao, ordemGeracao);

@@ -12,11 +12,13 @@
 
 namespace {
 
-// The commitment's key, and the classification and number that open every record of both files.
+// The commitment's key, and the classification and number that open every record of both files;
+// whether its budget line has a unit the court can know it by.
 QString colunasClassificacao()
 {
     return QStringLiteral("p.pkemp, p.nempg, e.codaudesp as codorgao, u.codaudesp as codunidade, ") +
-           colunas(classificacaoDaDotacao());
+           colunas(classificacaoDaDotacao()) +
+           QStringLiteral(", d.ficha as fichadespesa, case when u.codlo is null then 1 else 0 end as semunidade");
 }
 
 const char* const kColunasCredor = "f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf";
@@ -24,14 +26,30 @@ const char* const kColunasCredor = "f.nome, f.estrangeiro, f.estrangeiro_doc, f.
 const char* const kTiposEmpenho = "('OR', 'GL', 'ES', 'AD')";
 
 // The rows of the month of the run's entity, on budget expenditure lines. `p` is the row of
-// `despes`; the caller adds what else it joins, then the condition.
+// `despes`; the caller adds what else it joins, then the condition. A line without its unit is
+// still reported, under unit "00", and logged: a commitment the court never sees would leave its
+// liquidations and payments without a commitment.
 QString juncoesDespesa()
 {
     return QStringLiteral(R"(
           from despes p
           join desdis d on d.ficha = p.ficha
           join tabempresa e on e.empresa = d.empresa
-          join tabunidade u on u.codlo = d.codlo)");
+          left join tabunidade u on u.codlo = d.codlo)");
+}
+
+// The budget line of a commitment or an annulment without its unit.
+void verificarUnidade(TDMArqs& a, const Linha& l, const QString& codigo, const QString& doQue)
+{
+    if (l["semunidade"].inteiro() == 0)
+        return;
+    const QString ficha = l["fichadespesa"].texto();
+    a.erro(codigo, QStringLiteral("Unidade Orçamentária Inválida"),
+           QStringLiteral("Unidade Orçamentária da Ficha da Despesa %1 não cadastrada para %2 %3")
+               .arg(ficha, doQue, l["nempg"].texto()),
+           QStringLiteral("Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa e informe a Unidade "
+                          "Orçamentária da Ficha ") +
+               ficha);
 }
 
 QString condicaoDoMes()
@@ -296,6 +314,7 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                                   "para o Empenho ") +
                        nroEmpenho);
 
+        verificarUnidade(a, l, QStringLiteral("M.EMP.0006"), QStringLiteral("o Empenho"));
         const ValoresBloco classificacao = valoresClassificacao(l);
         const QString proc = l["proc"].texto();
         a.gravar(u"10", {classificacao, nroEmpenho, modalidade, fundamento, texto, texto, processo.numero, processo.ano,
@@ -333,11 +352,12 @@ void ANL(TDMArqs& a, const ContextoGeracao&)
     // commitment key only settles the order of two annulments alike in all four.
     ConjuntoDados cds;
     a.SQL(cds, QStringLiteral(R"(
-        select %1, p.datae, -p.vadem as vlranulacao, p.produ, a.datae as dataempenho, a.vadem as vlroriginal, %2
+        select %1, p.datae, -p.vadem as vlranulacao, p.produ, a.datae as dataempenho, a.vadem as vlroriginal, %2,
+               f.codif as credor
         %3
          order by p.datae, e.codaudesp, u.codaudesp, p.nempg, p.pkemp)")
                    .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoANL(QStringLiteral(R"(
-          join desfor f on f.codif = p.codif)"))));
+          left join desfor f on f.codif = p.codif)"))));
     ConjuntoDados fontes;
     a.Abrir(fontes, QStringLiteral(R"(
         select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, a.vadem as vlroriginal, -p.vadem as vlranulacao %1)")
@@ -366,6 +386,15 @@ void ANL(TDMArqs& a, const ContextoGeracao&)
         // Every record of the annulment opens with its classification, date and number.
         const ValoresBloco anulacao = valoresClassificacao(l)
                                       << l["nempg"].texto() << dtAnulacao << QString::number(nrAnulacao);
+
+        // Written all the same: the court must see every annulment its commitment's file reported.
+        verificarUnidade(a, l, QStringLiteral("M.ANL.0001"), QStringLiteral("a Anulação do Empenho"));
+        if (l["credor"].isNull())
+            a.erro(QStringLiteral("M.ANL.0002"), QStringLiteral("Credor Inválido"),
+                   QStringLiteral("Credor não informado para a Anulação do Empenho ") + l["nempg"].texto(),
+                   QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Credor da Anulação do "
+                                  "Empenho ") +
+                       l["nempg"].texto());
 
         a.gravar(u"10", {anulacao, l["dataempenho"], l["vlroriginal"], l["vlranulacao"], valoresCredor(l), l["produ"]});
 
