@@ -6,6 +6,7 @@
 #include "monthly/identificacao.h"
 #include "monthly/lancamentos.h"
 #include "monthly/liquidacoes.h"
+#include "monthly/obras.h"
 #include "monthly/pagamentos.h"
 #include "monthly/receitas.h"
 #include "payroll/folha.h"
@@ -35,10 +36,10 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 5, "REC", leiauteREC, REC},
     {"MENSAL", 6, "ARE", leiauteARE, ARE},
     {"MENSAL", 7, "AOC", nullptr, nullptr},
-    {"MENSAL", 8, "COB", nullptr, nullptr},
+    {"MENSAL", 8, "COB", leiauteCOB, COB},
     {"MENSAL", 9, "EMP", leiauteEMP, EMP},
     {"MENSAL", 10, "ANL", leiauteANL, ANL},
-    {"MENSAL", 11, "EOC", nullptr, nullptr},
+    {"MENSAL", 11, "EOC", leiauteEOC, EOC},
     {"MENSAL", 12, "LQD", leiauteLQD, LQD},
     {"MENSAL", 13, "ALQ", leiauteALQ, ALQ},
     {"MENSAL", 14, "EXT", leiauteEXT, EXT},
