@@ -18,6 +18,7 @@ void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
+void demoObras(Demo& d);
 void demoLiquidacoes(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
@@ -32,9 +33,16 @@ struct ParteDemo {
 };
 
 const ParteDemo partes[] = {
-    {"cadastros", demoCadastros},   {"identificacao", demoIdentificacao},      {"receitas", demoReceitas},
-    {"empenhos", demoEmpenhos},     {"liquidacoes", demoLiquidacoes},          {"extra", demoExtra},
-    {"pagamentos", demoPagamentos}, {"contas_bancarias", demoContasBancarias}, {"lancamentos", demoLancamentos},
+    {"cadastros", demoCadastros},
+    {"identificacao", demoIdentificacao},
+    {"receitas", demoReceitas},
+    {"empenhos", demoEmpenhos},
+    {"obras", demoObras},
+    {"liquidacoes", demoLiquidacoes},
+    {"extra", demoExtra},
+    {"pagamentos", demoPagamentos},
+    {"contas_bancarias", demoContasBancarias},
+    {"lancamentos", demoLancamentos},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.
