@@ -9,6 +9,7 @@
 #include "monthly/obras.h"
 #include "monthly/pagamentos.h"
 #include "monthly/receitas.h"
+#include "monthly/restos_a_pagar.h"
 #include "payroll/folha.h"
 
 namespace {
@@ -47,7 +48,7 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 16, "OPS", leiauteOPS, OPS},
     {"MENSAL", 17, "AOP", leiauteAOP, AOP},
     {"MENSAL", 18, "CON", nullptr, nullptr},
-    {"MENSAL", 19, "RSP", nullptr, nullptr},
+    {"MENSAL", 19, "RSP", leiauteRSP, RSP},
     {"MENSAL", 20, "CTB", leiauteCTB, CTB},
     {"MENSAL", 21, "TRB", nullptr, nullptr},
     {"MENSAL", 22, "CVC", nullptr, nullptr},
