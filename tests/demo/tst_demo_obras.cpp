@@ -109,6 +109,28 @@ private Q_SLOTS:
         QCOMPARE(saude.codigos(QStringLiteral("COB0317.txt")),
                  (QStringList{"M.COB.0005", "M.COB.0008", "M.COB.0009", "M.COB.0010"}));
     }
+
+    // The city hall's carried-over commitments, each with its value when made, and the fleet's
+    // cancellations of March, two on one day; the council's commitment lacks its value when made.
+    void restosAPagar()
+    {
+        const Mes& m = m_prefeitura;
+        const QString rsp = QStringLiteral("RSP0317.txt");
+        QCOMPARE(m.codigos(rsp), QStringList());
+        QStringList tipos;
+        QStringList numeros;
+        for (const QString& l : m.arquivos.value(rsp)) {
+            QCOMPARE(l.size(), 157);
+            tipos << l.left(2);
+            if (l.startsWith(u"11"))
+                numeros << l.mid(120, 3);
+        }
+        QCOMPARE(tipos, (QStringList{"10", "10", "10", "11", "11", "11", "99"}));
+        QCOMPARE(numeros, (QStringList{"001", "002", "001"}));
+
+        const Mes camara = gerarMes(m_demo.path(), DemoEntidades::Camara);
+        QCOMPARE(camara.codigos(rsp), QStringList{QStringLiteral("M.RSP.0001")});
+    }
 };
 
 QTEST_GUILESS_MAIN(TesteDemoObras)
