@@ -1,6 +1,7 @@
 #include "ordem_geracao.h"
 
 #include "monthly/contas_bancarias.h"
+#include "monthly/contratos.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
@@ -47,7 +48,7 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 15, "AEX", leiauteAEX, AEX},
     {"MENSAL", 16, "OPS", leiauteOPS, OPS},
     {"MENSAL", 17, "AOP", leiauteAOP, AOP},
-    {"MENSAL", 18, "CON", nullptr, nullptr},
+    {"MENSAL", 18, "CON", leiauteCON, CON},
     {"MENSAL", 19, "RSP", leiauteRSP, RSP},
     {"MENSAL", 20, "CTB", leiauteCTB, CTB},
     {"MENSAL", 21, "TRB", nullptr, nullptr},

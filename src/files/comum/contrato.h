@@ -8,3 +8,6 @@
 // characters of its key (`codigo`). The files write it as an N field, so only its digits count:
 // "12/2017" is 122017, a key "0045ABC" is 45.
 QString NumeroContrato(const QString& contratonum, const QString& codigo);
+
+// The same number as an SQL expression over the contract of alias `c`, for ordering by it.
+QString sqlNumeroContrato(const QString& c = QStringLiteral("c"));

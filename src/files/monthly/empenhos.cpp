@@ -66,20 +66,6 @@ QString selecaoObrasEMP()
           join tabunidade uo on uo.codlo = o.codlo)")));
 }
 
-// A number the court reads as zero: "0", "000000", or nothing at all.
-bool zerado(const QString& numero)
-{
-    for (const QChar c : numero)
-        if (c >= u'1' && c <= u'9')
-            return false;
-    return true;
-}
-
-bool dispensaOuInexigibilidade(const QString& licit)
-{
-    return licit.contains(u"INEXIG") || licit.contains(u"DISPENSA");
-}
-
 struct ProcessoLicitatorio {
     QString numero;
     QString ano;
@@ -90,7 +76,7 @@ ProcessoLicitatorio processoLicitatorio(const Linha& l, const QString& licit)
     const QString proclic = l["proclic"].texto();
     if (!proclic.isEmpty() && proclic[0] != u' ')
         return {proclic.left(6), QStringLiteral("20") + proclic.mid(7, 2)};
-    if (dispensaOuInexigibilidade(licit)) {
+    if (DispensaOuInexigibilidade(licit)) {
         const QDate data = l["datae"].data();
         return {l["proc"].texto(), data.isValid() ? QString::number(data.year()) : QString()};
     }
@@ -100,7 +86,7 @@ ProcessoLicitatorio processoLicitatorio(const Linha& l, const QString& licit)
 QString fundamentoLegal(const Linha& l, const QString& licit)
 {
     const QString tipoFundamento = l["tipo_fundmt"].texto();
-    if (dispensaOuInexigibilidade(licit) && !Empty(tipoFundamento))
+    if (DispensaOuInexigibilidade(licit) && !Empty(tipoFundamento))
         return tipoFundamento;
     const QString doInciso = CodigoFundamentoInciso(l["licit_processo"].texto(), l["artigo_inciso"].texto());
     return doInciso.isEmpty() ? QStringLiteral("0") : doInciso;
@@ -293,14 +279,14 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                        "Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho ") +
                        nroEmpenho);
         // A missing number is written as zeros just as a "0" is, and is as much a fault.
-        if (modalidade == u"11" && zerado(processo.numero))
+        if (modalidade == u"11" && NumeroZerado(processo.numero))
             a.erro(QStringLiteral("M.EMP.0002"), QStringLiteral("Número do Processo Licitatóro Inválido"),
                    QStringLiteral("O número do Processo Licitatório deve ser informado quando a modalidade "
                                   "for inexigibilidade"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Processo "
                                   "Licitatório para o Empenho ") +
                        nroEmpenho);
-        if (dispensaInexig && zerado(fundamento))
+        if (dispensaInexig && NumeroZerado(fundamento))
             a.erro(QStringLiteral("M.EMP.0003"), QStringLiteral("Fundamento Legal Inválido"),
                    QStringLiteral(
                        "O Fundamento Legal deve ser informado quando a modalidade for Dispensa/Inexigibilidade"),
