@@ -19,6 +19,7 @@ void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
 void demoObras(Demo& d);
+void demoContratos(Demo& d);
 void demoLiquidacoes(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
@@ -38,6 +39,7 @@ const ParteDemo partes[] = {
     {"receitas", demoReceitas},
     {"empenhos", demoEmpenhos},
     {"obras", demoObras},
+    {"contratos", demoContratos},
     {"liquidacoes", demoLiquidacoes},
     {"extra", demoExtra},
     {"pagamentos", demoPagamentos},

@@ -1,7 +1,8 @@
 // The demo's public works: the city hall registers one in every month, complete, each watched by
 // an inspector whose assignment ends halfway through the month and by the one who follows; the
 // health fund registers one in March with its register left incomplete. The works the
-// commitments name (1 and 2) are registered here too.
+// commitments name (1 and 2) are registered here too. The suite numbers every works with a serial
+// of its own, by which contracts name it: the demo's is its number plus 100.
 #include "demo.h"
 
 using namespace DemoEntidades;
@@ -59,7 +60,8 @@ void demoObras(Demo& d)
 
     // Works 2 is of last year, registered then.
     d.executar(QStringLiteral("update cadobra set data = ?, descricao = ?, lat_inicial = ?, long_inicial = ?, "
-                              "unidade = ?, quant = ?, localizacao = ?, bairro = ? where numero = 2"),
+                              "unidade = ?, quant = ?, localizacao = ?, bairro = ?, sequencial = 102 "
+                              "where numero = 2"),
                {QDate(d.exercicio - 1, 8, 16), QStringLiteral("AMPLIAÇÃO DA ESCOLA MUNICIPAL JOÃO DE DEUS"), "-16.6690",
                 "-49.2577", "01 - M2", 620, QStringLiteral("ESCOLA MUNICIPAL JOÃO DE DEUS"), "VILA NOVA"});
 
@@ -77,23 +79,23 @@ void demoObras(Demo& d)
                                    QString::fromUtf8(o.bairro)};
         if (o.numero == 1)
             d.executar(QStringLiteral("update cadobra set data = ?, descricao = ?, lat_inicial = ?, "
-                                      "long_inicial = ?, unidade = ?, quant = ?, localizacao = ?, bairro = ? "
-                                      "where numero = 1"),
+                                      "long_inicial = ?, unidade = ?, quant = ?, localizacao = ?, bairro = ?, "
+                                      "sequencial = 101 where numero = 1"),
                        colunas);
         else
-            novas.append(QVariantList{o.numero, d.exercicio, Prefeitura, o.codlo} + colunas);
+            novas.append(QVariantList{o.numero, d.exercicio, Prefeitura, o.codlo, 100 + o.numero} + colunas);
         // The first inspector leaves on the 15th; the second stays to the end of next year.
         designacoes.append(QVariantList{o.numero, 1, d.data(o.mes, 15)});
         designacoes.append(QVariantList{o.numero, 2, QDate(d.exercicio + 1, 12, 31)});
     }
     // The health fund's works of March: no district, a unit of measure the court does not know and
     // no inspector.
-    novas.append(QVariantList{14, d.exercicio, Saude, 7, d.data(3, 9),
+    novas.append(QVariantList{14, d.exercicio, Saude, 7, 114, d.data(3, 9),
                               QStringLiteral("REFORMA DO POSTO DE SAÚDE DO SETOR NORTE"), "-16.6702", "-49.2511",
                               "03 - M3", 120, QStringLiteral("RUA DAS ACÁCIAS, 300"), QVariant()});
     d.inserir(QStringLiteral("cadobra"),
-              {"numero", "ano", "empresa", "codlo", "data", "descricao", "lat_inicial", "long_inicial", "unidade",
-               "quant", "localizacao", "bairro"},
+              {"numero", "ano", "empresa", "codlo", "sequencial", "data", "descricao", "lat_inicial", "long_inicial",
+               "unidade", "quant", "localizacao", "bairro"},
               novas);
     d.inserir(QStringLiteral("cadobrafiscal"), {"numobra", "numfiscal", "dtfim"}, designacoes);
 }

@@ -75,12 +75,14 @@ class TesteDemoObras : public QObject {
 
     QTemporaryDir m_demo;
     Mes m_prefeitura;
+    Mes m_camara;
 
 private Q_SLOTS:
     void initTestCase()
     {
         gerarDemo({m_demo.path(), 2017, 1, false});
         m_prefeitura = gerarMes(m_demo.path(), DemoEntidades::Prefeitura);
+        m_camara = gerarMes(m_demo.path(), DemoEntidades::Camara);
     }
 
     // The city hall's works of March with its current inspector, and its commitments bound to
@@ -128,8 +130,27 @@ private Q_SLOTS:
         QCOMPARE(tipos, (QStringList{"10", "10", "10", "11", "11", "11", "99"}));
         QCOMPARE(numeros, (QStringList{"001", "002", "001"}));
 
-        const Mes camara = gerarMes(m_demo.path(), DemoEntidades::Camara);
-        QCOMPARE(camara.codigos(rsp), QStringList{QStringLiteral("M.RSP.0001")});
+        QCOMPARE(m_camara.codigos(rsp), QStringList{QStringLiteral("M.RSP.0001")});
+    }
+
+    // The city hall's contracts of March with their works, the extension of last year's works and
+    // the cancellation of part of the foodstuffs', with nothing to correct; the council's contract
+    // lacks its object and its administrative process.
+    void contratos()
+    {
+        const Mes& m = m_prefeitura;
+        const QString con = QStringLiteral("CON0317.txt");
+        QCOMPARE(m.codigos(con), QStringList());
+        QSet<QString> contratoOuAditamento;
+        for (const QString& l : m.arquivos.value(con)) {
+            QCOMPARE(l.size(), 939);
+            if (l.startsWith(u"10"))
+                contratoOuAditamento.insert(l.mid(77, 1));
+        }
+        QCOMPARE(m.tipos(con), (QSet<QString>{"10", "11", "21", "23", "99"}));
+        QCOMPARE(contratoOuAditamento, (QSet<QString>{"1", "2"}));
+
+        QCOMPARE(m_camara.codigos(con), (QStringList{"M.CON.0002", "M.CON.0003", "M.CON.0006"}));
     }
 };
 
