@@ -298,6 +298,22 @@ private Q_SLOTS:
         QCOMPARE(r.linhas[11], metro.linha());
     }
 
+    // Coordinates are written by their digits alone, sign and point dropped, right-aligned.
+    void coordenadasSoDigitos()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(obra(1, {{"lat_inicial", QStringLiteral("-16.68")}, {"long_inicial", QStringLiteral("-49.2")}}) +
+                fiscal(1, 3, QDate(2017, 12, 31)));
+        const ArquivoGerado r = gerar(amb, "COB");
+        Cob10 esperada;
+        esperada.latitude = QStringLiteral("00001668");
+        esperada.longitude = QStringLiteral("00000492");
+        esperada.nomeFiscal = QStringLiteral("MARIA FISCAL");
+        esperada.cpfFiscal = QStringLiteral("15350946056");
+        QCOMPARE(r.linhas, (QStringList{esperada.linha(), trailer(324, 2)}));
+        QVERIFY(r.log.empty());
+    }
+
     // Values wider than their fields make the record longer than the file's, which the writer
     // logs; the run goes on.
     void cobLongoDemais()
