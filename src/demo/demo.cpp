@@ -19,6 +19,8 @@ void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
+void demoObras(Demo& d);
+void demoContratos(Demo& d);
 void demoLiquidacoes(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
@@ -40,6 +42,8 @@ const ParteDemo partes[] = {
     {"identificacao",    demoIdentificacao},
     {"receitas",         demoReceitas},
     {"empenhos",         demoEmpenhos},
+    {"obras",            demoObras},
+    {"contratos",        demoContratos},
     {"liquidacoes",      demoLiquidacoes},
     {"extra",            demoExtra},
     {"pagamentos",       demoPagamentos},

@@ -1,14 +1,17 @@
 #include "ordem_geracao.h"
 
 #include "monthly/contas_bancarias.h"
+#include "monthly/contratos.h"
 #include "monthly/divida.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
 #include "monthly/lancamentos.h"
 #include "monthly/liquidacoes.h"
+#include "monthly/obras.h"
 #include "monthly/pagamentos.h"
 #include "monthly/receitas.h"
+#include "monthly/restos_a_pagar.h"
 #include "payroll/folha.h"
 
 namespace {
@@ -36,18 +39,18 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 5, "REC", leiauteREC, REC},
     {"MENSAL", 6, "ARE", leiauteARE, ARE},
     {"MENSAL", 7, "AOC", nullptr, nullptr},
-    {"MENSAL", 8, "COB", nullptr, nullptr},
+    {"MENSAL", 8, "COB", leiauteCOB, COB},
     {"MENSAL", 9, "EMP", leiauteEMP, EMP},
     {"MENSAL", 10, "ANL", leiauteANL, ANL},
-    {"MENSAL", 11, "EOC", nullptr, nullptr},
+    {"MENSAL", 11, "EOC", leiauteEOC, EOC},
     {"MENSAL", 12, "LQD", leiauteLQD, LQD},
     {"MENSAL", 13, "ALQ", leiauteALQ, ALQ},
     {"MENSAL", 14, "EXT", leiauteEXT, EXT},
     {"MENSAL", 15, "AEX", leiauteAEX, AEX},
     {"MENSAL", 16, "OPS", leiauteOPS, OPS},
     {"MENSAL", 17, "AOP", leiauteAOP, AOP},
-    {"MENSAL", 18, "CON", nullptr, nullptr},
-    {"MENSAL", 19, "RSP", nullptr, nullptr},
+    {"MENSAL", 18, "CON", leiauteCON, CON},
+    {"MENSAL", 19, "RSP", leiauteRSP, RSP},
     {"MENSAL", 20, "CTB", leiauteCTB, CTB},
     {"MENSAL", 21, "TRB", nullptr, nullptr},
     {"MENSAL", 22, "CVC", nullptr, nullptr},

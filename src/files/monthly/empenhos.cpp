@@ -1,6 +1,7 @@
 #include "empenhos.h"
 
 #include "classificacao_despesa.h"
+#include "contrato.h"
 #include "credor.h"
 #include "fonte_recurso.h"
 #include "funcoes.h"
@@ -59,29 +60,28 @@ QString condicaoDoMes()
 
 // ---- EMP
 
-// The commitments of the month, of the types the court takes, with their creditor.
-QString selecaoEMP(const QString& outrasJuncoes)
+// The commitments of the month, of the types the court takes, with their creditor. EOC reports
+// the same commitments, so it selects them here too; `outraCondicao` narrows them further.
+QString selecaoEMP(const QString& outrasJuncoes, const QString& outraCondicao = {})
 {
     return juncoesDespesa() + QStringLiteral(R"(
           join desfor f on f.codif = p.codif)") +
            outrasJuncoes +
            QStringLiteral(R"(
          where %1 and p.tpem in %2 and p.vadem > 0)")
-               .arg(condicaoDoMes(), QLatin1StringView(kTiposEmpenho));
+               .arg(condicaoDoMes(), QLatin1StringView(kTiposEmpenho)) +
+           (outraCondicao.isEmpty() ? QString() : QStringLiteral(" and ") + outraCondicao);
 }
 
-// A number the court reads as zero: "0", "000000", or nothing at all.
-bool zerado(const QString& numero)
-{
-    for (const QChar c : numero)
-        if (c >= u'1' && c <= u'9')
-            return false;
-    return true;
-}
+const char* const kOrdemEMP = "e.codaudesp, u.codaudesp, p.nempg, p.pkemp";
 
-bool dispensaOuInexigibilidade(const QString& licit)
+// The works of the month's commitments, when the works and its unit are registered.
+QString selecaoObrasEMP()
 {
-    return licit.contains(u"INEXIG") || licit.contains(u"DISPENSA");
+    return QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
+        .arg(selecaoEMP(QStringLiteral(R"(
+          join cadobra o on o.numero = p.codobra
+          join tabunidade uo on uo.codlo = o.codlo)")));
 }
 
 struct ProcessoLicitatorio {
@@ -94,7 +94,7 @@ ProcessoLicitatorio processoLicitatorio(const Linha& l, const QString& licit)
     const QString proclic = l["proclic"].texto();
     if (!proclic.isEmpty() && proclic[0] != u' ')
         return {proclic.left(6), QStringLiteral("20") + proclic.mid(7, 2)};
-    if (dispensaOuInexigibilidade(licit)) {
+    if (DispensaOuInexigibilidade(licit)) {
         const QDate data = l["datae"].data();
         return {l["proc"].texto(), data.isValid() ? QString::number(data.year()) : QString()};
     }
@@ -104,7 +104,7 @@ ProcessoLicitatorio processoLicitatorio(const Linha& l, const QString& licit)
 QString fundamentoLegal(const Linha& l, const QString& licit)
 {
     const QString tipoFundamento = l["tipo_fundmt"].texto();
-    if (dispensaOuInexigibilidade(licit) && !Empty(tipoFundamento))
+    if (DispensaOuInexigibilidade(licit) && !Empty(tipoFundamento))
         return tipoFundamento;
     const QString doInciso = CodigoFundamentoInciso(l["licit_processo"].texto(), l["artigo_inciso"].texto());
     return doInciso.isEmpty() ? QStringLiteral("0") : doInciso;
@@ -268,20 +268,18 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                c.seqtce, c.assunto, cl.licit as licit_processo, cl.artigo_inciso, %2,
                rm.cpf as cpfresp, rm.nome as nomeresp
         %3
-         order by e.codaudesp, u.codaudesp, p.nempg, p.pkemp)")
+         order by %4)")
                    .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoEMP(QStringLiteral(R"(
           left join contratos c on c.codigo = p.contrato
           left join cadlicitacao li on li.nlicitacao = p.numlic
           left join cadlic cl on cl.numlic = li.numlic
-          )") + sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, QStringLiteral("d.empresa")))));
+          )") + sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, QStringLiteral("d.empresa"))),
+                        QLatin1StringView(kOrdemEMP)));
     ConjuntoDados fontes;
     a.Abrir(fontes,
             QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP({})));
     ConjuntoDados obras;
-    a.Abrir(obras, QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
-                       .arg(selecaoEMP(QStringLiteral(R"(
-          join cadobra o on o.numero = p.codobra
-          join tabunidade uo on uo.codlo = o.codlo)"))));
+    a.Abrir(obras, selecaoObrasEMP());
 
     for (const Linha l : cds) {
         const QString nroEmpenho = l["nempg"].texto();
@@ -299,14 +297,14 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                        "Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho ") +
                        nroEmpenho);
         // A missing number is written as zeros just as a "0" is, and is as much a fault.
-        if (modalidade == u"11" && zerado(processo.numero))
+        if (modalidade == u"11" && NumeroZerado(processo.numero))
             a.erro(QStringLiteral("M.EMP.0002"), QStringLiteral("Número do Processo Licitatóro Inválido"),
                    QStringLiteral("O número do Processo Licitatório deve ser informado quando a modalidade "
                                   "for inexigibilidade"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Processo "
                                   "Licitatório para o Empenho ") +
                        nroEmpenho);
-        if (dispensaInexig && zerado(fundamento))
+        if (dispensaInexig && NumeroZerado(fundamento))
             a.erro(QStringLiteral("M.EMP.0003"), QStringLiteral("Fundamento Legal Inválido"),
                    QStringLiteral(
                        "O Fundamento Legal deve ser informado quando a modalidade for Dispensa/Inexigibilidade"),
@@ -405,10 +403,80 @@ void ANL(TDMArqs& a, const ContextoGeracao&)
         for (const Linha o : obras)
             a.gravar(u"12", {anulacao, o["coduniobra"], o["numero"], o["ano"], o["vlranulacao"]});
         contratos.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha c : contratos) {
-            const QString numero = c["contratonum"].texto();
-            a.gravar(u"13", {anulacao, c["codunicontrato"], Empty(numero) ? c["codigo"].texto().left(4) : numero,
-                             c["ano"], "1", c["vlranulacao"]});
-        }
+        for (const Linha c : contratos)
+            a.gravar(u"13", {anulacao, c["codunicontrato"], NumeroContrato(c["contratonum"], c["codigo"]), c["ano"],
+                             "1", c["vlranulacao"]});
+    }
+}
+
+// clang-format off
+const LeiauteArquivo& leiauteEOC()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("EOC"), 77, {
+        {QStringLiteral("10"), {
+            {"tipoRegistro",         N,          2},
+            blocoClassificacaoDespesa(),
+            {"nroEmpenho",           N,          6},
+            {"filler",               S,         38},
+            {"Seq",                  N,          6},
+        }},
+        {QStringLiteral("11"), {
+            {"tipoRegistro",         N,          2},
+            blocoClassificacaoDespesa(),
+            {"nroEmpenho",           N,          6},
+            {"CodUniObra",           N,          2},
+            {"CodObra",              N,          4},
+            {"AnoObra",              N,          4},
+            {"vlrempenho",           V,         13},
+            {"filler",               S,         15},
+            {"Seq",                  N,          6},
+        }},
+        {QStringLiteral("12"), {
+            {"tipoRegistro",         N,          2},
+            blocoClassificacaoDespesa(),
+            {"nroEmpenho",           N,          6},
+            {"codUnidadeContrato",   N,          2},
+            {"nroContrato",          N,         20},
+            {"anoContrato",          N,          4},
+            {"TipoAjuste",           N,          1},
+            {"vlrAssociadoContrato", V,         11},
+            {"Seq",                  N,          6},
+        }},
+    }};
+    return l;
+}
+// clang-format on
+
+void EOC(TDMArqs& a, const ContextoGeracao&)
+{
+    // The commitments EMP reports, in its order, that name a registered works or contract.
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral("select %1 %2\n         order by %3")
+                   .arg(colunasClassificacao(),
+                        selecaoEMP(QStringLiteral(R"(
+          left join cadobra o on o.numero = p.codobra
+          left join contratos c on c.codigo = p.contrato)"),
+                                   QStringLiteral("(o.numero is not null or c.codigo is not null)")),
+                        QLatin1StringView(kOrdemEMP)));
+    ConjuntoDados obras;
+    a.Abrir(obras, selecaoObrasEMP());
+    ConjuntoDados contratos;
+    a.Abrir(contratos, QStringLiteral(R"(
+        select p.pkemp, uc.codaudesp as codunicontrato, c.contratonum, c.codigo, c.ano, p.vadem %1)")
+                           .arg(selecaoEMP(QStringLiteral(R"(
+          join contratos c on c.codigo = p.contrato
+          left join tabunidade uc on uc.codlo = c.codloco)"))));
+
+    for (const Linha l : cds) {
+        const ValoresBloco empenho = valoresClassificacao(l) << l["nempg"].texto();
+        a.gravar(u"10", {empenho});
+        obras.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha o : obras)
+            a.gravar(u"11", {empenho, o["coduniobra"], o["codobra"], o["anoobra"], o["vadem"]});
+        contratos.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha c : contratos)
+            a.gravar(u"12", {empenho, c["codunicontrato"], NumeroContrato(c["contratonum"], c["codigo"]), c["ano"], "1",
+                             c["vadem"]});
     }
 }
