@@ -1,5 +1,6 @@
 #include "ordem_geracao.h"
 
+#include "monthly/alteracoes_orcamentarias.h"
 #include "monthly/contas_bancarias.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
@@ -34,7 +35,7 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 4, "UOC", leiauteUOC, UOC},
     {"MENSAL", 5, "REC", leiauteREC, REC},
     {"MENSAL", 6, "ARE", leiauteARE, ARE},
-    {"MENSAL", 7, "AOC", nullptr, nullptr},
+    {"MENSAL", 7, "AOC", leiauteAOC, AOC},
     {"MENSAL", 8, "COB", nullptr, nullptr},
     {"MENSAL", 9, "EMP", leiauteEMP, EMP},
     {"MENSAL", 10, "ANL", leiauteANL, ANL},
