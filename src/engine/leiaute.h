@@ -7,7 +7,7 @@
 
 // The court's record layouts, declared once as data: for each file its record length, and for
 // each record type its fields in layout order. The record writer fills the fields a generator
-// never chooses (the record type, the filler and the line number `Seq`), formats every other
+// never chooses (the record type, the blank filler and the line number `Seq`), formats every other
 // one by its declared type and width, and checks each line against the file's record length.
 
 enum class TipoCampo { N, ND, S, V, D, DSBarra, CPFSemPontos };
