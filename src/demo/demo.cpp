@@ -22,6 +22,7 @@ void demoLancamentos(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
+void demoPlanejamento(Demo& d);
 void demoOrcamento(Demo& d);
 
 namespace {
@@ -32,9 +33,16 @@ struct ParteDemo {
 };
 
 const ParteDemo partes[] = {
-    {"cadastros", demoCadastros}, {"identificacao", demoIdentificacao}, {"receitas", demoReceitas},
-    {"empenhos", demoEmpenhos},   {"liquidacoes", demoLiquidacoes},     {"lancamentos", demoLancamentos},
-    {"extra", demoExtra},         {"pagamentos", demoPagamentos},       {"contas_bancarias", demoContasBancarias},
+    {"cadastros", demoCadastros},
+    {"identificacao", demoIdentificacao},
+    {"receitas", demoReceitas},
+    {"empenhos", demoEmpenhos},
+    {"liquidacoes", demoLiquidacoes},
+    {"lancamentos", demoLancamentos},
+    {"extra", demoExtra},
+    {"pagamentos", demoPagamentos},
+    {"contas_bancarias", demoContasBancarias},
+    {"planejamento", demoPlanejamento},
     {"orcamento", demoOrcamento},
 };
 
