@@ -1,16 +1,12 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
 
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-// An amount as a V field: "1300" -> "0000001300,00", "-100" -> "-000000100,00".
-QString v(const char* valor, int tamanho = 13)
+// A whole amount as a V field: "1300" -> "0000001300,00", "-100" -> "-000000100,00".
+QString reais(const char* valor, int tamanho = 13)
 {
     const QString t = QString::fromLatin1(valor) + QStringLiteral(",00");
     if (t.startsWith(u'-'))
@@ -48,25 +44,25 @@ const char* const kBase = R"(
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc, empresa, balco)
         values (9, '237', '', null, null, 5, 1, '111110201');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (1, 1, '111110201', '1', '000', '00', 0);
+        values (1, 1, '111110201', '1', '00', '000', 0);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (1, 2, '111110201', '2', '000', '00', 1000);
+        values (1, 2, '111110201', '2', '00', '000', 1000);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (2, 1, '111110101', '1', '000', '00');
+        values (2, 1, '111110101', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (3, 1, '111110102', '1', '000', '00');
+        values (3, 1, '111110102', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (4, 1, '114110501', '1', '000', '00', 2000);
+        values (4, 1, '114110501', '1', '00', '000', 2000);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (5, 1, '111110201', '1', '000', '00', 300);
+        values (5, 1, '111110201', '1', '00', '000', 300);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (6, 1, '111110201', '1', '101', '00');
+        values (6, 1, '111110201', '1', '01', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (7, 1, '111110201', '1', '000', '00');
+        values (7, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (8, 1, '111110201', '1', '000', '00');
+        values (8, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (9, 1, '111110201', '1', '000', '00');
+        values (9, 1, '111110201', '1', '00', '000');
 )";
 
 // The movements of the year. The opening balances are movements of 1 January; so is a document
@@ -106,22 +102,18 @@ const QString kSemDados = QStringLiteral("01") + "05" + "237" + "0000" + "000000
 const QString kAplicacao = QStringLiteral("01") + "05" + "777" + "7777" + "000114110501" + "7" + "01";
 const QString kCaixa = QStringLiteral("01") + "05" + "999" + "9999" + "999999999999" + "9" + "03";
 
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(6, u'0');
-}
-
 QString r10(const QString& conta, const char* inicial, const char* entradas, const char* saidas, const char* final,
             int linha)
 {
-    return QStringLiteral("10") + conta + v(inicial) + v(entradas) + v(saidas) + v(final) + brancos(10) + seq(linha);
+    return QStringLiteral("10") + conta + reais(inicial) + reais(entradas) + reais(saidas) + reais(final) +
+           brancos(10) + seq(linha);
 }
 
 QString r11(const QString& conta, const char* fonte, const char* inicial, const char* entradas, const char* saidas,
             const char* final, int linha)
 {
-    return QStringLiteral("11") + conta + QLatin1StringView(fonte) + v(inicial) + v(entradas) + v(saidas) +
-           v(final, 17) + seq(linha);
+    return QStringLiteral("11") + conta + QLatin1StringView(fonte) + reais(inicial) + reais(entradas) + reais(saidas) +
+           reais(final, 17) + seq(linha);
 }
 
 // The six balances of records 90 and 91: cash, bank and investment at the start of the year, then
@@ -130,7 +122,7 @@ QString saldos(std::initializer_list<const char*> valores)
 {
     QString r;
     for (const char* valor : valores)
-        r += v(valor);
+        r += reais(valor);
     return r;
 }
 
@@ -170,7 +162,7 @@ private Q_SLOTS:
                 r11(kBanco, "200000", "1000", "0", "0", "1000", 3),
                 r10(kReaberta, "0", "70", "0", "70", 4),
                 r11(kReaberta, "100000", "50", "0", "0", "50", 5),
-                r11(kReaberta, "110100", "0", "70", "0", "70", 6),
+                r11(kReaberta, "101000", "0", "70", "0", "70", 6),
                 r10(kSemDados, "0", "25", "0", "25", 7),
                 r11(kSemDados, "100000", "0", "25", "0", "25", 8),
                 r10(kAplicacao, "-100", "0", "400", "-500", 9),
@@ -182,7 +174,7 @@ private Q_SLOTS:
                 "90" + QStringLiteral("0105") + saldos({"0", "1307", "2000", "16", "1615", "-500"}) + brancos(6) +
                     seq(15),
                 "91" + QStringLiteral("0105") + "100000" + saldos({"0", "307", "2000", "16", "545", "-500"}) + seq(16),
-                "91" + QStringLiteral("0105") + "110100" + saldos({"0", "0", "0", "0", "70", "0"}) + seq(17),
+                "91" + QStringLiteral("0105") + "101000" + saldos({"0", "0", "0", "0", "70", "0"}) + seq(17),
                 "91" + QStringLiteral("0105") + "200000" + saldos({"0", "1000", "0", "0", "1000", "0"}) + seq(18),
                 "99" + brancos(88) + seq(19),
             }));
@@ -218,9 +210,9 @@ private Q_SLOTS:
             {"Campo \"Saldo Final\" Inválido",
              "Campo \"Saldo Final\" não pode ser vazio para a Conta Bancária 114110501-7", ajuste, 9},
             {"Campo \"Saldo Inicial\" Inválido",
-             "Saldo Inicial não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.000.00", manutencao, 10},
+             "Saldo Inicial não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.00.000", manutencao, 10},
             {"Campo \"Saldo Final\" Inválido",
-             "Saldo Final não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.000.00", manutencao, 10},
+             "Saldo Final não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.00.000", manutencao, 10},
         };
         for (size_t i = 0; i < std::size(esperados); ++i) {
             const EntradaLog& e = r.log[i];
@@ -249,7 +241,7 @@ private Q_SLOTS:
                              r11(kBanco, "200000", "1000", "0", "0", "1000", 0).chopped(6),
                              r10(kReaberta, "300", "0", "0", "300", 0).chopped(6),
                              r11(kReaberta, "100000", "300", "0", "0", "300", 0).chopped(6),
-                             r11(kReaberta, "110100", "0", "0", "0", "0", 0).chopped(6),
+                             r11(kReaberta, "101000", "0", "0", "0", "0", 0).chopped(6),
                              r10(kSemDados, "0", "0", "0", "0", 0).chopped(6),
                              r11(kSemDados, "100000", "0", "0", "0", "0", 0).chopped(6),
                              r10(kAplicacao, "2000", "0", "0", "2000", 0).chopped(6),
@@ -260,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(r.codigosLog().mid(7), (QStringList{"M.CTB.0007", "M.CTB.0007"}));
         QCOMPARE(r.log[7].problema,
                  QStringLiteral("Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária "
-                                "10020-3 fonte: 1.000.00"));
+                                "10020-3 fonte: 1.00.000"));
         QCOMPARE(r.log[7].descricao, QStringLiteral("Campo \"Fonte de Recurso x Saldo Inicial\" Inválido"));
     }
 
