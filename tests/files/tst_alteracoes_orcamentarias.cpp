@@ -25,7 +25,7 @@ struct Dotacao {
     const char* elemento = "30";
     const char* fongrupo = "1";
     const char* foncodigo = "00";
-    const char* vingrupo = "00";
+    const char* vingrupo = "000";
     const char* dotac = "1000.00";
     const char* credito = "OR";
 };
@@ -262,7 +262,7 @@ private Q_SLOTS:
         )"));
         amb.sql(dotacao({.ficha = 1}) + dotacao({.ficha = 2, .empresa = 3, .codlo = 30, .dotac = "300.00"}) +
                 dotacao({.ficha = 3, .empresa = 3, .codlo = 30, .extra = "S", .foncodigo = "01", .dotac = "50.00"}) +
-                dotacao({.ficha = 4, .vingrupo = "50", .dotac = "70.00"}) + alteracao(5, 2, "2017-03-20", "40.00", 2) +
+                dotacao({.ficha = 4, .vingrupo = "500", .dotac = "70.00"}) + alteracao(5, 2, "2017-03-20", "40.00", 2) +
                 alteracao(9, 1, "2017-03-05", "100.00", 2) + alteracao(10, 3, "2017-03-10", "5.00", 2) +
                 alteracao(15, 4, "2017-03-01", "30.00", 2));
         const ArquivoGerado r = gerarAOC(amb);

@@ -186,7 +186,7 @@ void autorizacoes(TDMArqs& a)
          order by 2, 1, 3)")
                       .arg(sqlDecretosDoMes(creditos, QLatin1StringView(kEspecial)), QLatin1StringView(kEspecial)));
     for (const Linha l : leis)
-        a.gravar(u"91", {l["lei"], l["dtlei"], l["valor"], "0"});
+        a.gravar(u"91", {l["lei"], l["dtlei"], l["valor"]});
 
     // The reallocation law is the decree's own, when it is flagged as one.
     a.Abrir(leis, QStringLiteral(R"(
@@ -299,13 +299,12 @@ const LeiauteArquivo& leiauteAOC()
             {"Seq",          N,          6},
         }},
         {QStringLiteral("91"), {
-            {"tipoRegistro",   N,          2},
-            {"lei",            N,          6},
-            {"dtlei",          DSBarra,    8},
-            {"valor",          V,         13},
-            // The court's filler of this record is numeric: zeros, where the writer's filler is blank.
-            {"fillerNumerico", N,         51},
-            {"Seq",            N,          6},
+            {"tipoRegistro", N,          2},
+            {"lei",          N,          6},
+            {"dtlei",        DSBarra,    8},
+            {"valor",        V,         13},
+            {"filler",       N,         51},
+            {"Seq",          N,          6},
         }},
         {QStringLiteral("92"), {
             {"tipoRegistro", N,          2},
