@@ -34,6 +34,19 @@ const struct {
     {Fundeb, "444.777.000-68"},
 };
 
+// The source a revenue line's forecast belongs to: the health and FUNDEB funds' their own, the
+// education's yields the education's, the rest free.
+FonteDemo fonteDaReceita(int empresa, const QString& codre)
+{
+    if (empresa == Saude)
+        return DemoFontes::Saude;
+    if (empresa == Fundeb)
+        return DemoFontes::Fundeb60;
+    if (codre == u"1325.01.00.02")
+        return DemoFontes::Educacao;
+    return DemoFontes::Livres;
+}
+
 } // namespace
 
 void demoPlanejamento(Demo& d)
@@ -53,15 +66,15 @@ void demoPlanejamento(Demo& d)
         d.executar(QStringLiteral("update tabempresa set cpf_autorid = ? where empresa = ?"),
                    {QString::fromLatin1(a.cpf), a.empresa});
 
-    // The revenue budget: every budget revenue line's forecast, from the source it belongs to:
-    // health and FUNDEB funds their own, the education's yields the education's, the rest free.
-    d.executar(QStringLiteral(R"(
-        insert into recorc (ficha, codre, totor, fongrupo, foncodigo, vingrupo)
-        select r.ficha, r.codre, r.totor, '1',
-               case when r.empresa = ? then '02' when r.empresa = ? then '18'
-                    when r.codre = '1325.01.00.02' then '01' else '00' end,
-               case when r.empresa = ? then '500' when r.empresa = ? then '510' else '000' end
-          from recdis r
-         where r.extra = 'N')"),
-               {Saude, Fundeb, Saude, Fundeb});
+    // The revenue budget: every budget revenue line's forecast, under the source it belongs to.
+    ConjuntoDados receitas;
+    receitas.abrir(d.db, QStringLiteral("select ficha, empresa, codre, totor from recdis where extra = 'N' "
+                                        "order by ficha"));
+    linhas.clear();
+    for (const Linha r : receitas) {
+        const FonteDemo f = fonteDaReceita(int(r["empresa"].inteiro()), r["codre"].texto());
+        linhas.append(QVariantList{r["ficha"].variante(), r["codre"].variante(), r["totor"].variante(), f.fongrupo,
+                                   f.foncodigo, f.vingrupo});
+    }
+    d.inserir(QStringLiteral("recorc"), {"ficha", "codre", "totor", "fongrupo", "foncodigo", "vingrupo"}, linhas);
 }
