@@ -1,7 +1,9 @@
 #include "ordem_geracao.h"
 
 #include "annual/identificacao_loa.h"
+#include "annual/leis_loa.h"
 #include "annual/orcamento_loa.h"
+#include "annual/programas_loa.h"
 #include "monthly/alteracoes_orcamentarias.h"
 #include "monthly/contas_bancarias.h"
 #include "monthly/empenhos.h"
@@ -22,11 +24,11 @@ const ArquivoGeracao kArquivos[] = {
     {"LOA", 2, "ORGAO.TXT", leiauteORGAO_LOA, ORGAO_LOA},
     {"LOA", 3, "UOC", leiauteUOC_LOA, UOC_LOA},
     {"LOA", 4, "ISI", leiauteISI_LOA, ISI_LOA},
-    {"LOA", 5, "LPP", nullptr, nullptr},
-    {"LOA", 6, "PRO", nullptr, nullptr},
-    {"LOA", 7, "AMP", nullptr, nullptr},
-    {"LOA", 8, "LDO", nullptr, nullptr},
-    {"LOA", 9, "LOC", nullptr, nullptr},
+    {"LOA", 5, "LPP", leiauteLPP_LOA, LPP_LOA},
+    {"LOA", 6, "PRO", leiautePRO_LOA, PRO_LOA},
+    {"LOA", 7, "AMP", leiauteAMP_LOA, AMP_LOA},
+    {"LOA", 8, "LDO", leiauteLDO_LOA, LDO_LOA},
+    {"LOA", 9, "LOC", leiauteLOC_LOA, LOC_LOA},
     {"LOA", 10, "REC", leiauteREC_LOA, REC_LOA},
     {"LOA", 11, "DSP", leiauteDSP_LOA, DSP_LOA},
 

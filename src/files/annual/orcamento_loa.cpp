@@ -2,6 +2,7 @@
 
 #include "rubrica.h"
 #include "tdmarqs.h"
+#include "unidades_loa.h"
 
 #include <QStringList>
 
@@ -152,7 +153,6 @@ void REC_LOA(TDMArqs& a, const ContextoGeracao&)
 
 void DSP_LOA(TDMArqs& a, const ContextoGeracao&)
 {
-    // Units are told by their power, organ and unit codes; one court code each.
     const auto sql = [](bool fonte) {
         return QStringLiteral(R"(
         select d.programa, coalesce(e.codaudesp, '0') as codorgao, coalesce(u.codaudesp, '0') as codunidade,
@@ -162,13 +162,11 @@ void DSP_LOA(TDMArqs& a, const ContextoGeracao&)
                sum(d.dotac) as recurso
           from desorc d
           left join tabempresa e on e.empresa = d.empresa
-          left join (select poder, orgao, unidade, min(codaudesp) as codaudesp
-                       from tabunidade group by poder, orgao, unidade) u
-                 on u.poder = d.poder and u.orgao = d.orgao and u.unidade = d.unidade
+          left join %3 u on u.poder = d.poder and u.orgao = d.orgao and u.unidade = d.unidade
          group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10%2
          order by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10%2)")
             .arg(fonte ? QStringLiteral(", d.fongrupo, d.foncodigo") : QString(),
-                 fonte ? QStringLiteral(", 11, 12") : QString());
+                 fonte ? QStringLiteral(", 11, 12") : QString(), sqlUnidadePorCodigos());
     };
     ConjuntoDados chaves;
     a.SQL(chaves, sql(false));
