@@ -15,7 +15,8 @@ namespace {
 const char* const kLeiOrcamento = "1450";
 const char* const kLeiRemanejamento = "1468";
 const char* const kLeiCreditoEspecial = "1472";
-const char* const kLeiAlteracaoPPA = "1471";
+const char* const kLeiAlteracaoPPA = "1471"; // in force from the special credit's decree
+const char* const kDiarioOficial = "DIÁRIO OFICIAL DO MUNICÍPIO DE VALE DO TRELM";
 
 // The credit kinds of a change (desald.ie): the resource of a credit, or a reallocation.
 constexpr int kSuperavit = 1;
@@ -128,7 +129,13 @@ void demoOrcamento(Demo& d)
     const QDate leiOrcamento(d.exercicio - 1, 12, 15);
     const QDate leiRemanejamento = d.data(1, 20);
     const QDate leiEspecial = d.data(3, 2);
-    d.inserir(QStringLiteral("paramorc"), {"id", "lei", "dtlei"}, {{1, kLeiOrcamento, leiOrcamento}});
+    // The budget law authorises supplements and credit operations anticipating revenue; it says
+    // nothing of internal credit operations.
+    d.inserir(QStringLiteral("paramorc"),
+              {"id", "lei", "dtlei", "perce", "percopcredaro", "percopcredint", "tipopub_loa", "local_publicacao",
+               "dtpublicacao"},
+              {{1, kLeiOrcamento, leiOrcamento, "20.00", "5.00", QVariant(), 1, QString::fromUtf8(kDiarioOficial),
+                leiOrcamento.addDays(1)}});
     d.inserir(QStringLiteral("autorcam"), {"lei", "dtlei", "autperc", "lei_orcamento", "lei_remanejamento"},
               {
                   {kLeiOrcamento, leiOrcamento, "20.00", "S", "N"},
@@ -185,9 +192,10 @@ void demoOrcamento(Demo& d)
                       mes == 3 ? kExcesso : kSuperavit);
             if (mes == 3)
                 d.inserir(QStringLiteral("ppa_cadastro"),
-                          {"id", "modulo", "tipo_lanc", "lei", "dtlei", "decreto", "exercdecreto"},
+                          {"id", "modulo", "tipo_lanc", "lei", "dtlei", "tipopub", "veicpubl", "dtpubl", "dtinialt",
+                           "decreto", "exercdecreto"},
                           {{d.proximoId(QStringLiteral("ppa_cadastro")), "ALT", "AL", kLeiAlteracaoPPA, d.data(2, 25),
-                            credito, d.exercicio}});
+                            1, QString::fromUtf8(kDiarioOficial), d.data(2, 26), data, credito, d.exercicio}});
         }
 
         // Allocations moved between the city hall's lines: to another action, to another

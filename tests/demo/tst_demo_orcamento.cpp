@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,13 +127,14 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(nome);
     }
 
-    // The annual run, whatever the entity chosen, writes its files with records and nothing to
-    // correct.
+    // The annual run, whatever the entity chosen, writes its eleven files with records; it succeeds,
+    // with the two warnings of the demo's laws: the nominal result without target and the internal
+    // credit operations without percentage.
     void leisOrcamentarias()
     {
-        const Execucao loa = gerar(demo.path(), QStringLiteral("LOA"), 1);
+        const Execucao loa = gerar(demo.path(), QStringLiteral("LOA"), 2);
         QCOMPARE(loa.resultado, ResultadoGeracao::Gerado);
-        QCOMPARE(loa.codigosLog(), QStringList());
+        QCOMPARE(loa.codigosLog(), (QStringList{"L.0030", "L.0035"}));
         QCOMPARE(loa.mensagens, QStringList{QStringLiteral("Arquivos gerados com Sucesso!!!")});
         const struct {
             const char* nome;
@@ -143,23 +145,33 @@ private Q_SLOTS:
             {"ORGAO.TXT", 23, {"10", "99"}},
             {"UOC17.txt", 64, {"10", "99"}},
             {"ISI17.txt", 534, {"10", "99"}},
+            {"LPP17.txt", 318, {"10", "11", "20", "21", "99"}},
+            {"PRO17.txt", 423, {"10", "99"}},
+            {"AMP17.txt", 608, {"10", "99"}},
+            {"LDO17.txt", 318, {"10", "11", "20", "21", "99"}},
+            {"LOC17.txt", 318, {"10", "11", "99"}},
             {"REC17.txt", 136, {"10", "11", "99"}},
             {"DSP17.txt", 49, {"10", "11", "99"}},
         };
+        QCOMPARE(loa.arquivos.size(), 11);
         for (const auto& a : arquivos) {
             const QString nome = QLatin1StringView(a.nome);
             QCOMPARE(loa.tipos(nome), a.tipos);
             for (const QString& l : loa.arquivos.value(nome))
                 QCOMPARE(l.size(), a.largura);
         }
-        // A unit of the plan's actions, with its entity's court type; one of the budget alone, with
-        // its own.
+        // The amendment in force since last year is written; the one of the special credit, in
+        // force from March, is not.
+        QCOMPARE(loa.arquivos.value(QStringLiteral("LPP17.txt")).filter(QRegularExpression(QStringLiteral("^20"))),
+                 QStringList{QStringLiteral("20") + "142516" + "20052016" + brancos(296) + "000003"});
+        // The units of the plan's actions with their entity's court type: the education's, though
+        // its own classification is 4, and the health fund's, of kind 4.
         QStringList uoc;
         for (const QString& l : loa.arquivos.value(QStringLiteral("UOC17.txt")))
             uoc << l.left(58);
         QVERIFY(
             uoc.contains(QStringLiteral("100103") + s(QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO"), 50) + "01"));
-        QVERIFY(uoc.contains(QStringLiteral("100301") + s(QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 50) + "02"));
+        QVERIFY(uoc.contains(QStringLiteral("100301") + s(QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 50) + "04"));
     }
 };
 

@@ -160,15 +160,35 @@ private Q_SLOTS:
         QVERIFY(anual.log.empty());
     }
 
-    // The annual run from the command line: its files in order, whatever the entity chosen, the
-    // same bytes twice.
+    // The annual run from the command line, on a municipality whose planning is complete but for
+    // two fiscal targets: its eleven files in order, whatever the entity chosen, the targets'
+    // warnings and success; the same bytes twice.
     void linhaDeComando()
     {
         AmbienteTeste amb;
         amb.sql(QString::fromUtf8(kBase));
-        amb.sql(QString::fromUtf8(kLeiPPA));
         amb.sql(QStringLiteral(R"(
-            insert into ppa_acoes (id, empresa, poder, orgao, unidade) values (1, 1, '02', '03', '001');
+            insert into ppa_cadastro (id, modulo, tipo_lanc, lei, dtlei, tipopub, veicpubl, dtpubl, anoini, anofim)
+                values (1, 'PPA', 'NV', '1380', '2013-12-20', 1, 'DIÁRIO OFICIAL', '2013-12-21', 2014, 2017);
+            insert into ppa_cadastro (id, modulo, tipo_lanc, lei, dtlei, tipopub, veicpubl, dtpubl)
+                values (2, 'LDO', 'NV', '1440', '2016-07-01', 1, 'DIÁRIO OFICIAL', '2016-07-02');
+            insert into tabprograma (programa, nome, tipo, objetivo, publico)
+                values ('0003', 'EDUCAÇÃO', 'P', 'ENSINAR A TODOS', 'ALUNOS');
+            insert into tabprojativ (projativ, nome, indicador, codcadunimedida)
+                values ('2005', 'ENSINO', 'ALUNO ATENDIDO', 3);
+            insert into ppa_acoes (id, empresa, poder, orgao, unidade, descricao, programa, funcao, subfuncao,
+                                   projativ, esfera, inicio)
+                values (1, 1, '02', '03', '001', 'ENSINO FUNDAMENTAL', '0003', '12', '361', '2005', '1', '2014-01-01');
+            insert into ppa_acoes_valores (id, acao, fongrupo, foncodigo, meta1, meta2, meta3, meta4, ano1, ano2, ano3,
+                                           ano4)
+                values (1, 1, '1', '01', 100, 110, 120, 130, 1000, 1100, 1200, 1300);
+            insert into ldo_meta (cod, vcrra) values (1, 1000);
+            insert into ldo_meta (cod, vcrra) values (3, 1000);
+            insert into ldo_meta (cod, vcrra) values (8, 50);
+            insert into prerec (ficha, pjaneiro, pdezembro) values (1, 500, 500);
+            insert into paramorc (id, lei, dtlei, perce, percopcredaro, percopcredint, tipopub_loa, local_publicacao,
+                                  dtpublicacao)
+                values (1, '1450', '2016-12-15', 20, 5, 5, 1, 'DIÁRIO OFICIAL', '2016-12-16');
             insert into rectab (codre, codre_origem, nomre) values ('1112.02.00', '1112.02.00', 'IPTU');
             insert into recdis (ficha, empresa, codlorec, extra, codre) values (1, 1, 1, 'N', '1112.02.00');
             insert into recorc (ficha, codre, totor, fongrupo, foncodigo, vingrupo)
@@ -196,9 +216,14 @@ private Q_SLOTS:
         QVERIFY2(out.contains(QStringLiteral("Arquivos gerados com Sucesso!!!")), qPrintable(out));
         QStringList ordem;
         for (const QString& l : out.split(u'\n'))
-            if (l.contains(QStringLiteral(" linhas ")))
+            if (l.contains(QStringLiteral(" linhas "))) {
                 ordem << l.section(u' ', 0, 0);
-        QCOMPARE(ordem, (QStringList{"IDE.TXT", "ORGAO.TXT", "UOC17.txt", "ISI17.txt", "REC17.txt", "DSP17.txt"}));
+                QCOMPARE(l.endsWith(QStringLiteral("COM ADVERTÊNCIA!")), l.startsWith(u"LDO17.txt"));
+            }
+        QCOMPARE(ordem, (QStringList{"IDE.TXT", "ORGAO.TXT", "UOC17.txt", "ISI17.txt", "LPP17.txt", "PRO17.txt",
+                                     "AMP17.txt", "LDO17.txt", "LOC17.txt", "REC17.txt", "DSP17.txt"}));
+        QVERIFY(out.contains(QStringLiteral("L.0029 [A] LDO17.txt linha 3")));
+        QVERIFY(out.contains(QStringLiteral("L.0030 [A] LDO17.txt linha 3")));
         QCOMPARE(rodar(b.path(), &out), 0);
         QStringList arquivos = QDir(a.path()).entryList(QDir::Files);
         QCOMPARE(QDir(b.path()).entryList(QDir::Files), arquivos);
