@@ -6,6 +6,7 @@
 #include "annual/programas_loa.h"
 #include "monthly/alteracoes_orcamentarias.h"
 #include "monthly/contas_bancarias.h"
+#include "monthly/divida.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
@@ -58,8 +59,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 23, "ECL", nullptr, nullptr},
     {"MENSAL", 24, "DMR", nullptr, nullptr},
     {"MENSAL", 25, "TFR", nullptr, nullptr},
-    {"MENSAL", 26, "DCL", nullptr, nullptr},
-    {"MENSAL", 27, "DIC", nullptr, nullptr},
+    {"MENSAL", 26, "DCL", leiauteDCL, DCL},
+    {"MENSAL", 27, "DIC", leiauteDIC, DIC},
     {"MENSAL", 28, "PAR", nullptr, nullptr},
     {"MENSAL", 29, "DFR", nullptr, nullptr},
     {"MENSAL", 30, "AAL", nullptr, nullptr},
