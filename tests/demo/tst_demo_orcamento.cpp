@@ -127,12 +127,13 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(nome);
     }
 
-    // The annual run, whatever the entity chosen, writes its eleven files with records; it succeeds,
-    // with the two warnings of the demo's laws: the nominal result without target and the internal
-    // credit operations without percentage.
+    // The city hall's annual run writes its eleven files with records; it succeeds, with the two
+    // warnings of the demo's laws: the nominal result without target and the internal credit
+    // operations without percentage. The files cover the whole municipality: the council's run
+    // writes the same bytes and logs the same.
     void leisOrcamentarias()
     {
-        const Execucao loa = gerar(demo.path(), QStringLiteral("LOA"), 2);
+        const Execucao loa = gerar(demo.path(), QStringLiteral("LOA"), 1);
         QCOMPARE(loa.resultado, ResultadoGeracao::Gerado);
         QCOMPARE(loa.codigosLog(), (QStringList{"L.0030", "L.0035"}));
         QCOMPARE(loa.mensagens, QStringList{QStringLiteral("Arquivos gerados com Sucesso!!!")});
@@ -172,6 +173,11 @@ private Q_SLOTS:
         QVERIFY(
             uoc.contains(QStringLiteral("100103") + s(QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO"), 50) + "01"));
         QVERIFY(uoc.contains(QStringLiteral("100301") + s(QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 50) + "04"));
+
+        const Execucao camara = gerar(demo.path(), QStringLiteral("LOA"), 2);
+        QCOMPARE(camara.resultado, ResultadoGeracao::Gerado);
+        QCOMPARE(camara.codigosLog(), loa.codigosLog());
+        QCOMPARE(camara.arquivos, loa.arquivos);
     }
 };
 
