@@ -1,8 +1,12 @@
 #include "frm_principal.h"
 
 #include "erros.h"
+#include "execucao_modal.h"
 #include "formato.h"
 #include "frm_configuracao.h"
+#include "frm_dcl.h"
+#include "frm_dic.h"
+#include "frm_dic_detalhe.h"
 #include "frm_gera_mirva.h"
 #include "frm_num_contabil.h"
 #include "funcoes.h"
@@ -151,6 +155,23 @@ bool TFrmPrincipalMIRVAGO::iniciar()
     disponibilizar(QStringLiteral("Acerto Seq.Contábil"), [this] {
         TFrmNumContabil janela(m_dm, this);
         janela.exec();
+    });
+    disponibilizar(QStringLiteral("Complemento LRF"), [this] {
+        TFrmDCL janela(m_dm, this);
+        executarModal(janela);
+    });
+    // The debt's button only drops its menu down: its entries open the windows.
+    QToolButton* divida = botao(QStringLiteral("Dívida Consolidada"));
+    m_disponiveis.insert(divida);
+    divida->setEnabled(true);
+    const QList<QAction*> entradas = divida->menu()->actions();
+    connect(entradas.value(0), &QAction::triggered, this, [this] {
+        TFrmDIC janela(m_dm, this);
+        executarModal(janela);
+    });
+    connect(entradas.value(1), &QAction::triggered, this, [this] {
+        TFrmDicDetalhe janela(m_dm, this);
+        executarModal(janela);
     });
     return true;
 }

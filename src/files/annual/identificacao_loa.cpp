@@ -1,7 +1,7 @@
 #include "identificacao_loa.h"
 
 #include "contexto.h"
-#include "fornecedor.h"
+#include "fornecedor_sistema.h"
 #include "funcoes.h"
 #include "leis_planejamento.h"
 #include "tdmarqs.h"
@@ -71,7 +71,7 @@ const LeiauteArquivo& leiauteISI_LOA()
     static const LeiauteArquivo l{QStringLiteral("ISI"), 534, {
         {QStringLiteral("10"), {
             {"tipoRegistro", N,          2},
-            blocoFornecedor(),
+            blocoFornecedorSistema(),
             {"Seq",          N,          6},
         }},
     }};
@@ -131,5 +131,5 @@ void UOC_LOA(TDMArqs& a, const ContextoGeracao&)
 
 void ISI_LOA(TDMArqs& a, const ContextoGeracao&)
 {
-    a.gravar(u"10", {valoresFornecedor()});
+    a.gravar(u"10", {valoresFornecedorSistema()});
 }

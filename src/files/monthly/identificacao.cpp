@@ -1,7 +1,7 @@
 #include "identificacao.h"
 
 #include "contexto.h"
-#include "fornecedor.h"
+#include "fornecedor_sistema.h"
 #include "funcoes.h"
 #include "responsavel_mes.h"
 #include "tdmarqs.h"
@@ -95,7 +95,7 @@ const LeiauteArquivo& leiauteISI()
     static const LeiauteArquivo l{QStringLiteral("ISI"), 638, {
         {QStringLiteral("10"), {
             {"tipoRegistro",         N,          2},
-            blocoFornecedor(),
+            blocoFornecedorSistema(),
             {"indicador1",           N,          1},
             {"LINK_PORTALTRANSP",    S,        100},
             {"indicador2",           N,          1},
@@ -258,7 +258,7 @@ void ISI(TDMArqs& a, const ContextoGeracao&)
         a.erro(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"),
                QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
                QStringLiteral("Entre no Módulo Contas > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"));
-    a.gravar(u"10", {valoresFornecedor(), "1", link, "1", "1", "1"});
+    a.gravar(u"10", {valoresFornecedorSistema(), "1", link, "1", "1", "1"});
 }
 
 void UOC(TDMArqs& a, const ContextoGeracao& ctx)

@@ -7,6 +7,6 @@
 // of the monthly and of the annual run identify them, right after the record type: its tax
 // number, kind of person, name and address, contact, responsible person, the accounting system's
 // name and the digits of its version.
-const BlocoLeiaute& blocoFornecedor();
+const BlocoLeiaute& blocoFornecedorSistema();
 // Its values, from the installation's settings.
-ValoresBloco valoresFornecedor();
+ValoresBloco valoresFornecedorSistema();

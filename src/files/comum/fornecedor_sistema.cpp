@@ -1,10 +1,10 @@
-#include "fornecedor.h"
+#include "fornecedor_sistema.h"
 
 #include "funcoes.h"
 #include "instalacao.h"
 
 // clang-format off
-const BlocoLeiaute& blocoFornecedor()
+const BlocoLeiaute& blocoFornecedorSistema()
 {
     using namespace leiaute;
     static const BlocoLeiaute b{
@@ -28,9 +28,9 @@ const BlocoLeiaute& blocoFornecedor()
 }
 // clang-format on
 
-ValoresBloco valoresFornecedor()
+ValoresBloco valoresFornecedorSistema()
 {
-    const Fornecedor& f = instalacao().fornecedor;
+    const FornecedorSistema& f = instalacao().fornecedor;
     // A company: the supplier is always a legal person.
     return {f.cnpj,
             QStringLiteral("2"),
