@@ -28,6 +28,8 @@ void demoContasBancarias(Demo& d);
 void demoLancamentos(Demo& d);
 void demoConfiguracao(Demo& d);
 void demoDivida(Demo& d);
+void demoPlanejamento(Demo& d);
+void demoOrcamento(Demo& d);
 
 namespace {
 
@@ -51,6 +53,8 @@ const ParteDemo partes[] = {
     {"lancamentos",      demoLancamentos},
     {"configuracao",     demoConfiguracao},
     {"divida",           demoDivida},
+    {"planejamento",     demoPlanejamento},
+    {"orcamento",        demoOrcamento},
 };
 // clang-format on
 

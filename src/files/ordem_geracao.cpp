@@ -1,5 +1,10 @@
 #include "ordem_geracao.h"
 
+#include "annual/identificacao_loa.h"
+#include "annual/leis_loa.h"
+#include "annual/orcamento_loa.h"
+#include "annual/programas_loa.h"
+#include "monthly/alteracoes_orcamentarias.h"
 #include "monthly/contas_bancarias.h"
 #include "monthly/contratos.h"
 #include "monthly/divida.h"
@@ -19,17 +24,17 @@ namespace {
 // Every file the court receives, in the order the runs write them.
 const ArquivoGeracao kArquivos[] = {
     // The annual budget laws ("PPA - LDO - LOA").
-    {"LOA", 1, "IDE.TXT", nullptr, nullptr},
-    {"LOA", 2, "ORGAO.TXT", nullptr, nullptr},
-    {"LOA", 3, "UOC", nullptr, nullptr},
-    {"LOA", 4, "ISI", nullptr, nullptr},
-    {"LOA", 5, "LPP", nullptr, nullptr},
-    {"LOA", 6, "PRO", nullptr, nullptr},
-    {"LOA", 7, "AMP", nullptr, nullptr},
-    {"LOA", 8, "LDO", nullptr, nullptr},
-    {"LOA", 9, "LOC", nullptr, nullptr},
-    {"LOA", 10, "REC", nullptr, nullptr},
-    {"LOA", 11, "DSP", nullptr, nullptr},
+    {"LOA", 1, "IDE.TXT", leiauteIDE_LOA, IDE_LOA},
+    {"LOA", 2, "ORGAO.TXT", leiauteORGAO_LOA, ORGAO_LOA},
+    {"LOA", 3, "UOC", leiauteUOC_LOA, UOC_LOA},
+    {"LOA", 4, "ISI", leiauteISI_LOA, ISI_LOA},
+    {"LOA", 5, "LPP", leiauteLPP_LOA, LPP_LOA},
+    {"LOA", 6, "PRO", leiautePRO_LOA, PRO_LOA},
+    {"LOA", 7, "AMP", leiauteAMP_LOA, AMP_LOA},
+    {"LOA", 8, "LDO", leiauteLDO_LOA, LDO_LOA},
+    {"LOA", 9, "LOC", leiauteLOC_LOA, LOC_LOA},
+    {"LOA", 10, "REC", leiauteREC_LOA, REC_LOA},
+    {"LOA", 11, "DSP", leiauteDSP_LOA, DSP_LOA},
 
     // The month ("BALANCETES").
     {"MENSAL", 1, "IDE.TXT", leiauteIDE, IDE},
@@ -38,7 +43,7 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 4, "UOC", leiauteUOC, UOC},
     {"MENSAL", 5, "REC", leiauteREC, REC},
     {"MENSAL", 6, "ARE", leiauteARE, ARE},
-    {"MENSAL", 7, "AOC", nullptr, nullptr},
+    {"MENSAL", 7, "AOC", leiauteAOC, AOC},
     {"MENSAL", 8, "COB", leiauteCOB, COB},
     {"MENSAL", 9, "EMP", leiauteEMP, EMP},
     {"MENSAL", 10, "ANL", leiauteANL, ANL},
