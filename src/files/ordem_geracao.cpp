@@ -8,6 +8,7 @@
 #include "monthly/liquidacoes.h"
 #include "monthly/pagamentos.h"
 #include "monthly/receitas.h"
+#include "monthly/transferencias.h"
 #include "payroll/folha.h"
 
 namespace {
@@ -48,15 +49,15 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 18, "CON", nullptr, nullptr},
     {"MENSAL", 19, "RSP", nullptr, nullptr},
     {"MENSAL", 20, "CTB", leiauteCTB, CTB},
-    {"MENSAL", 21, "TRB", nullptr, nullptr},
+    {"MENSAL", 21, "TRB", leiauteTRB, TRB},
     {"MENSAL", 22, "CVC", nullptr, nullptr},
     {"MENSAL", 23, "ECL", nullptr, nullptr},
     {"MENSAL", 24, "DMR", nullptr, nullptr},
-    {"MENSAL", 25, "TFR", nullptr, nullptr},
+    {"MENSAL", 25, "TFR", leiauteTFR, TFR},
     {"MENSAL", 26, "DCL", nullptr, nullptr},
     {"MENSAL", 27, "DIC", nullptr, nullptr},
     {"MENSAL", 28, "PAR", nullptr, nullptr},
-    {"MENSAL", 29, "DFR", nullptr, nullptr},
+    {"MENSAL", 29, "DFR", leiauteDFR, DFR},
     {"MENSAL", 30, "AAL", nullptr, nullptr},
     {"MENSAL", 31, "PCT", nullptr, nullptr},
     {"MENSAL", 32, "LNC", leiauteLNC, LNC},
