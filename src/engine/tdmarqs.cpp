@@ -141,7 +141,8 @@ void TDMArqs::gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo>
     for (const CampoLeiaute& c : r.campos()) {
         switch (campoAutomatico(c)) {
         case CampoAutomatico::TipoRegistro: linha += Ret(c.tipo, r.tipo(), c.tamanho); break;
-        case CampoAutomatico::Filler: linha += QString(c.tamanho, u' '); break;
+        // Blanks as a rule; the few numeric fillers of the court's layouts are zeros.
+        case CampoAutomatico::Filler: linha += Ret(c.tipo, u"", c.tamanho); break;
         case CampoAutomatico::Seq: linha += Ret(c.tipo, QString::number(Seq), c.tamanho); break;
         case CampoAutomatico::Nenhum: linha += Ret(c.tipo, **proximo++, c.tamanho); break;
         }

@@ -224,8 +224,7 @@ const LeiauteArquivo& leiauteLQD()
             {"CepMunicipio",     S,          8},
             {"UfCredor",         S,          2},
             {"NomeCredor",       S,         50},
-            // The court's filler of this record is numeric: zeros, where the writer's filler is blank.
-            {"fillerNumerico",   N,         72},
+            {"filler",           N,         72},
             {"Seq",              N,          6},
         }},
     }};
@@ -361,7 +360,7 @@ void LQD(TDMArqs& a, const ContextoGeracao&)
         for (const Linha d : documentos)
             a.gravar(u"12", {liquidacao(d), d["tipo_nota"], d["nota"], d["serie"], d["dtdocfiscal"], d["chaveacesso"],
                              d["vldoctotal"], d["vldocassociado"], documentoCredor(d), tipoCredor(d), d["inest"],
-                             d["inscim"], Peganumero(d["cep"].texto()), d["uf"], d["nome"], "0"});
+                             d["inscim"], Peganumero(d["cep"].texto()), d["uf"], d["nome"]});
     }
 }
 
