@@ -150,12 +150,6 @@ void TDMArqs::gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo>
     GravaLinha(linha);
 }
 
-Registro& Registro::campo(QStringView tipo, const QString& valor, int tamanho)
-{
-    m_linha += TDMArqs::Ret(tipo, valor, tamanho);
-    return *this;
-}
-
 QString TDMArqs::Arredonda_ret_String(double valor, int decimal)
 {
     return Decimal::deDouble(valor, decimal).texto();
@@ -346,16 +340,6 @@ void TDMArqs::Log(const QString& erro, const QString& descricao, const QString& 
     m_obs->entradaLog(CdsLog.back(), textoContaErros(ErrosGeral));
 }
 
-void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros)
-{
-    verificarCancelamento();
-    cds.abrir(m_db, s, parametros, [this] {
-        pulsar();
-        return !Cancela;
-    });
-    verificarCancelamento();
-}
-
 void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros)
 {
     Parametros todos = m_contexto.parametros();
@@ -383,12 +367,6 @@ void TDMArqs::advertencia(const QString& codigo, const QString& descricao, const
                           const QString& solucao)
 {
     Log(codigo, descricao, QStringLiteral("A"), Arq, problema, solucao, Seq);
-}
-
-void TDMArqs::SQL(const QString& s)
-{
-    Abrir(CdsSql, s);
-    m_obs->totalRegistros(CdsSql.quantidade());
 }
 
 void TDMArqs::Atualizar(const QString& s, const QVariantList& parametros)

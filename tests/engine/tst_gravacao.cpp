@@ -352,11 +352,11 @@ private Q_SLOTS:
         BaseTeste base(BaseTeste::Esquema::Vazio);
         base.sql(QStringLiteral("create table t (a integer); insert into t values (1);"));
         arqs.setConexao(base.db());
-        arqs.SQL(QStringLiteral("select a from t"));
-        QCOMPARE(arqs.CdsSql.quantidade(), 1);
+        ConjuntoDados cds;
+        arqs.SQL(cds, QStringLiteral("select a from t"));
+        QCOMPARE(cds.quantidade(), 1);
         arqs.Cancelar();
-        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.SQL(QStringLiteral("select a from t")));
-        arqs.CdsSql.fechar();
+        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.SQL(cds, QStringLiteral("select a from t")));
         arqs.setConexao({});
     }
 

@@ -7,12 +7,12 @@ namespace {
 
 // The city hall's accounts (and one of the council), each with the sub-accounts the cases move
 // money between:
-//   1   a bank account of the finance unit (05): sources 1.000.00 (1/1), 2.000.00 (1/2), 1.101.00 (1/3)
-//   2   a bank account of the administration (02): 1.000.00 (2/1), 1.000.01 (2/2), 1.101.00 (2/3)
-//   3   a bank account of the cabinet (01): 1.000.00
+//   1   a bank account of the finance unit (05): sources 1.00.000 (1/1), 2.00.000 (1/2), 1.01.000 (1/3)
+//   2   a bank account of the administration (02): 1.00.000 (2/1), 1.00.001 (2/2), 1.01.000 (2/3)
+//   3   a bank account of the cabinet (01): 1.00.000
 //   4   cash (999...), 5 a linked deposit (888...)
 //   6, 7  one bank account registered twice, its check digit 1 and 2
-//   8   an account without agency, number and check digit, of source 1.101.00
+//   8   an account without agency, number and check digit, of source 1.01.000
 //   9   the council's
 //   10  an account whose number is wider than the court's field
 const char* const kContas = R"(
@@ -36,33 +36,33 @@ const char* const kContas = R"(
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc, empresa)
         values (10, '001', '0123', '1234567890123', '4', 5, 1);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (1, 1, '111110201', '1', '000', '00');
+        values (1, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (1, 2, '111110201', '2', '000', '00');
+        values (1, 2, '111110201', '2', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (1, 3, '111110201', '1', '101', '00');
+        values (1, 3, '111110201', '1', '01', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (2, 1, '111110201', '1', '000', '00');
+        values (2, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (2, 2, '111110201', '1', '000', '01');
+        values (2, 2, '111110201', '1', '00', '001');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (2, 3, '111110201', '1', '101', '00');
+        values (2, 3, '111110201', '1', '01', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (3, 1, '111110201', '1', '000', '00');
+        values (3, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (4, 1, '111110101', '1', '000', '00');
+        values (4, 1, '111110101', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (5, 1, '114110901', '1', '000', '00');
+        values (5, 1, '114110901', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (6, 1, '111110201', '1', '000', '00');
+        values (6, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (7, 1, '111110201', '1', '000', '00');
+        values (7, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (8, 1, '111110201', '1', '101', '00');
+        values (8, 1, '111110201', '1', '01', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (9, 1, '111110201', '1', '000', '00');
+        values (9, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (10, 1, '111110201', '1', '000', '00');
+        values (10, 1, '111110201', '1', '00', '000');
 )";
 
 // The court's key of each account (banco, agencia, conta, dvconta, tipoconta), preceded by its
@@ -197,8 +197,8 @@ private Q_SLOTS:
         // bank details by zeros and a blank check digit, as the bank-account file writes them.
         QTest::newRow("caixa, vinculada e conta sem dados")
             << transferencia(1, "2017-03-05", "30", "4/1", "5/1") + transferencia(2, "2017-03-05", "40", "8/1", "4/1")
-            << QStringList{trb10("05", kSemDados, "110100", "40,00", 1),
-                           trb11("05", kSemDados, "110100", "05", kCaixa, "40,00", 2),
+            << QStringList{trb10("05", kSemDados, "101000", "40,00", 1),
+                           trb11("05", kSemDados, "101000", "05", kCaixa, "40,00", 2),
                            trb10("05", kCaixa, "100000", "30,00", 3),
                            trb11("05", kCaixa, "100000", "05", kVinculada, "30,00", 4), trailer(77, 5)}
             << QStringList{"M.TRB.0001"};
@@ -257,7 +257,7 @@ private Q_SLOTS:
         const ArquivoGerado r = gerar(*m_amb, "TFR");
         QCOMPARE(r.nome, QStringLiteral("TFR0317.txt"));
         QCOMPARE(r.linhas, (QStringList{tfr10("05", kConta1, "100000", "80,00", 1),
-                                        tfr11("05", kConta1, "100000", "110100", "5,00", 2),
+                                        tfr11("05", kConta1, "100000", "101000", "5,00", 2),
                                         tfr11("05", kConta1, "100000", "200000", "75,00", 3),
                                         tfr10("05", kConta1, "200000", "7,00", 4),
                                         tfr11("05", kConta1, "200000", "100000", "7,00", 5), trailer(59, 6)}));

@@ -51,9 +51,8 @@ ChaveContaTCE sqlChaveContaTCE(const QString& detalhe = QStringLiteral("dd"),
 // "01" when none applies or the code is missing.
 QString sqlTipoContaTCE(const QString& balcoTce);
 
-// The key's five fields as the files write them, from a row with the columns of
-// ChaveContaTCE::colunas(): banco N 3, agencia N 4, conta N 12, dvconta S 1, tipoconta N 2.
-Registro camposContaTCE(const Linha& l);
+// The key's five fields as the files write them, and their values from a row with the columns of
+// ChaveContaTCE::colunas(sufixo): banco N 3, agencia N 4, conta N 12, dvconta S 1, tipoconta N 2.
 const BlocoLeiaute& blocoContaTCE();
 // The key's five values of a row, in the order of blocoContaTCE(). A key selected with
 // DadosAusentes::Padroes writes the check digit it lacks ("-1") as a blank, as the bank-account
