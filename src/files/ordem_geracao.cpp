@@ -9,6 +9,7 @@
 #include "monthly/pagamentos.h"
 #include "monthly/receitas.h"
 #include "monthly/transferencias.h"
+#include "monthly/veiculos.h"
 #include "payroll/folha.h"
 
 namespace {
@@ -50,8 +51,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 19, "RSP", nullptr, nullptr},
     {"MENSAL", 20, "CTB", leiauteCTB, CTB},
     {"MENSAL", 21, "TRB", leiauteTRB, TRB},
-    {"MENSAL", 22, "CVC", nullptr, nullptr},
-    {"MENSAL", 23, "ECL", nullptr, nullptr},
+    {"MENSAL", 22, "CVC", leiauteCVC, CVC},
+    {"MENSAL", 23, "ECL", leiauteECL, ECL},
     {"MENSAL", 24, "DMR", nullptr, nullptr},
     {"MENSAL", 25, "TFR", leiauteTFR, TFR},
     {"MENSAL", 26, "DCL", nullptr, nullptr},
