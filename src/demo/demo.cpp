@@ -23,6 +23,7 @@ void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
 void demoLancamentos(Demo& d);
+void demoVeiculos(Demo& d);
 
 namespace {
 
@@ -35,6 +36,7 @@ const ParteDemo partes[] = {
     {"cadastros", demoCadastros},   {"identificacao", demoIdentificacao},      {"receitas", demoReceitas},
     {"empenhos", demoEmpenhos},     {"liquidacoes", demoLiquidacoes},          {"extra", demoExtra},
     {"pagamentos", demoPagamentos}, {"contas_bancarias", demoContasBancarias}, {"lancamentos", demoLancamentos},
+    {"veiculos", demoVeiculos},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.
