@@ -24,6 +24,8 @@ void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
 void demoLancamentos(Demo& d);
 void demoVeiculos(Demo& d);
+void demoPlanoContas(Demo& d);
+void demoProjecao(Demo& d);
 
 namespace {
 
@@ -36,7 +38,7 @@ const ParteDemo partes[] = {
     {"cadastros", demoCadastros},   {"identificacao", demoIdentificacao},      {"receitas", demoReceitas},
     {"empenhos", demoEmpenhos},     {"liquidacoes", demoLiquidacoes},          {"extra", demoExtra},
     {"pagamentos", demoPagamentos}, {"contas_bancarias", demoContasBancarias}, {"lancamentos", demoLancamentos},
-    {"veiculos", demoVeiculos},
+    {"veiculos", demoVeiculos},     {"plano_contas", demoPlanoContas},         {"projecao", demoProjecao},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.

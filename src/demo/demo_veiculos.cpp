@@ -102,26 +102,14 @@ QString quantidade(qint64 centesimos)
     return Decimal{centesimos, 2}.texto().replace(u',', u'.');
 }
 
-// The level codes of a nine-digit account of the court's chart: its first 1, 2, 3, 4, 5, 7 and
-// 9 digits, each filled with zeros to nine.
-QVariantList niveis(const QString& balco)
-{
-    QVariantList n;
-    for (const int digitos : {1, 2, 3, 4, 5, 7, 9})
-        n << balco.left(digitos).leftJustified(9, u'0');
-    return n;
-}
-
 } // namespace
 
 void demoVeiculos(Demo& d)
 {
     QList<QVariantList> linhas;
     for (const auto& c : kContas)
-        linhas.append(QVariantList{c.balco, "A", QString::fromUtf8(c.titulo), "D", "P"} + niveis(c.balco));
-    d.inserir(QStringLiteral("conpla_tce"),
-              {"balco", "tipo", "titco", "d_c", "identificador_sup_finan", "n1", "n2", "n3", "n4", "n5", "n6", "n7"},
-              linhas);
+        linhas.append(QVariantList{c.balco, "A", QString::fromUtf8(c.titulo), "D", "P"});
+    d.inserir(QStringLiteral("conpla_tce"), {"balco", "tipo", "titco", "d_c", "identificador_sup_finan"}, linhas);
 
     linhas.clear();
     for (const auto& t : kTipos)

@@ -7,7 +7,9 @@
 #include "monthly/lancamentos.h"
 #include "monthly/liquidacoes.h"
 #include "monthly/pagamentos.h"
+#include "monthly/plano_contas.h"
 #include "monthly/receitas.h"
+#include "monthly/sem_registros.h"
 #include "monthly/transferencias.h"
 #include "monthly/veiculos.h"
 #include "payroll/folha.h"
@@ -53,14 +55,14 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 21, "TRB", leiauteTRB, TRB},
     {"MENSAL", 22, "CVC", leiauteCVC, CVC},
     {"MENSAL", 23, "ECL", leiauteECL, ECL},
-    {"MENSAL", 24, "DMR", nullptr, nullptr},
+    {"MENSAL", 24, "DMR", leiauteDMR, DMR},
     {"MENSAL", 25, "TFR", leiauteTFR, TFR},
     {"MENSAL", 26, "DCL", nullptr, nullptr},
     {"MENSAL", 27, "DIC", nullptr, nullptr},
-    {"MENSAL", 28, "PAR", nullptr, nullptr},
+    {"MENSAL", 28, "PAR", leiautePAR, PAR},
     {"MENSAL", 29, "DFR", leiauteDFR, DFR},
-    {"MENSAL", 30, "AAL", nullptr, nullptr},
-    {"MENSAL", 31, "PCT", nullptr, nullptr},
+    {"MENSAL", 30, "AAL", leiauteAAL, AAL},
+    {"MENSAL", 31, "PCT", leiautePCT, PCT},
     {"MENSAL", 32, "LNC", leiauteLNC, LNC},
     {"MENSAL", 33, "ABL", nullptr, nullptr},
     {"MENSAL", 34, "RPL", nullptr, nullptr},

@@ -164,12 +164,6 @@ const LeiauteArquivo& leiauteTFR()
 }
 // clang-format on
 
-const LeiauteArquivo& leiauteDFR()
-{
-    static const LeiauteArquivo l{QStringLiteral("DFR"), 213, {}};
-    return l;
-}
-
 void TRB(TDMArqs& a, const ContextoGeracao&)
 {
     // Transfers between two accounts; the sub-accounts of one account are TFR's.
@@ -222,5 +216,3 @@ void TFR(TDMArqs& a, const ContextoGeracao&)
                      {deOrigem, codFonteRecurso(d["frgdestino"], d["frcdestino"], d["vgdestino"]), d["vlrtransf"]});
     }
 }
-
-void DFR(TDMArqs&, const ContextoGeracao&) {}

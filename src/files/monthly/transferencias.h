@@ -12,7 +12,3 @@ const LeiauteArquivo& leiauteTRB();
 // The month's transfers inside one bank account from one fund source to another (TFR).
 void TFR(TDMArqs& a, const ContextoGeracao& ctx);
 const LeiauteArquivo& leiauteTFR();
-
-// A file the court receives with no records (DFR).
-void DFR(TDMArqs& a, const ContextoGeracao& ctx);
-const LeiauteArquivo& leiauteDFR();
