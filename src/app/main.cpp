@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -12,10 +13,14 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
-    if (ehComandoSemJanela(args)) {
+    if (!pedeJanelaPrincipal(args)) {
         QCoreApplication app(argc, argv);
         QString ini;
         return executarLinhaComando(args, ini).value_or(Saida::Uso);
+    }
+    if (const QString falta = faltaTela(); !falta.isEmpty()) {
+        std::fprintf(stderr, "%s\n", falta.toLocal8Bit().constData());
+        return Saida::Falha;
     }
 
     TrelmApplication app(argc, argv);
