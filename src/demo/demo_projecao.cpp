@@ -1,12 +1,9 @@
-// The installation's main entity, the city hall, and the budget guidelines' projection of the
-// coming years. The city hall is no autarchy, so its projection stays home.
+// The budget guidelines' projection of the coming years. The installation's main entity is the
+// city hall, no autarchy, so its projection stays home.
 #include "demo.h"
-
-using namespace DemoEntidades;
 
 void demoProjecao(Demo& d)
 {
-    d.executar(QStringLiteral("update cadcli set empresa = ?"), {Prefeitura});
     QList<QVariantList> anos;
     for (int ano = 0; ano < 3; ++ano) {
         const qint64 receita = (48'000'000 + 2'500'000 * ano) * qint64(d.escala);
