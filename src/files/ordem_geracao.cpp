@@ -1,6 +1,7 @@
 #include "ordem_geracao.h"
 
 #include "monthly/contas_bancarias.h"
+#include "monthly/divida.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
@@ -57,8 +58,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 23, "ECL", leiauteECL, ECL},
     {"MENSAL", 24, "DMR", leiauteDMR, DMR},
     {"MENSAL", 25, "TFR", leiauteTFR, TFR},
-    {"MENSAL", 26, "DCL", nullptr, nullptr},
-    {"MENSAL", 27, "DIC", nullptr, nullptr},
+    {"MENSAL", 26, "DCL", leiauteDCL, DCL},
+    {"MENSAL", 27, "DIC", leiauteDIC, DIC},
     {"MENSAL", 28, "PAR", leiautePAR, PAR},
     {"MENSAL", 29, "DFR", leiauteDFR, DFR},
     {"MENSAL", 30, "AAL", leiauteAAL, AAL},
