@@ -2,8 +2,11 @@
 // its level codes and the synthetic accounts above it, up to its class. The first three levels
 // take the standard chart's titles; a deeper synthetic account is named after its first account.
 // One title holds a line break, and the machines' account is both financial and permanent.
+#include "consulta.h"
 #include "demo.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <map>
 
 namespace {
@@ -118,13 +121,19 @@ void demoPlanoContas(Demo& d)
     d.inserir(QStringLiteral("conpla_tce"), {"balco", "tipo", "titco", "d_c", "n1", "n2", "n3", "n4", "n5", "n6", "n7"},
               linhas);
 
+    // One transaction for the whole chart: a commit per account would cost a disk flush each.
+    const QString sql =
+        QStringLiteral("update conpla_tce set n1 = ?, n2 = ?, n3 = ?, n4 = ?, n5 = ?, n6 = ?, n7 = ? where balco = ?");
+    GuardaTransacao t(d.db);
+    QSqlQuery q(d.db);
+    if (!q.prepare(sql))
+        falhaBanco(q.lastError(), sql);
     for (const auto& [balco, codigos] : niveisDaConta) {
-        QVariantList valores;
         for (int n = 0; n < 7; ++n)
-            valores << (n < codigos.size() ? QVariant(codigos[n]) : QVariant());
-        valores << balco;
-        d.executar(QStringLiteral("update conpla_tce set n1 = ?, n2 = ?, n3 = ?, n4 = ?, n5 = ?, n6 = ?, n7 = ? "
-                                  "where balco = ?"),
-                   valores);
+            q.bindValue(n, n < codigos.size() ? QVariant(codigos[n]) : QVariant());
+        q.bindValue(7, balco);
+        if (!q.exec())
+            falhaBanco(q.lastError(), sql);
     }
+    t.confirmar();
 }
