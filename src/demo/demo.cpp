@@ -30,6 +30,9 @@ void demoConfiguracao(Demo& d);
 void demoDivida(Demo& d);
 void demoPlanejamento(Demo& d);
 void demoOrcamento(Demo& d);
+void demoVeiculos(Demo& d);
+void demoPlanoContas(Demo& d);
+void demoProjecao(Demo& d);
 
 namespace {
 
@@ -55,6 +58,9 @@ const ParteDemo partes[] = {
     {"divida",           demoDivida},
     {"planejamento",     demoPlanejamento},
     {"orcamento",        demoOrcamento},
+    {"veiculos",         demoVeiculos},
+    {"plano_contas",     demoPlanoContas},
+    {"projecao",         demoProjecao},
 };
 // clang-format on
 

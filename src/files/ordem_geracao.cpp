@@ -15,8 +15,12 @@
 #include "monthly/liquidacoes.h"
 #include "monthly/obras.h"
 #include "monthly/pagamentos.h"
+#include "monthly/plano_contas.h"
 #include "monthly/receitas.h"
 #include "monthly/restos_a_pagar.h"
+#include "monthly/sem_registros.h"
+#include "monthly/transferencias.h"
+#include "monthly/veiculos.h"
 #include "payroll/folha.h"
 
 namespace {
@@ -57,17 +61,17 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 18, "CON", leiauteCON, CON},
     {"MENSAL", 19, "RSP", leiauteRSP, RSP},
     {"MENSAL", 20, "CTB", leiauteCTB, CTB},
-    {"MENSAL", 21, "TRB", nullptr, nullptr},
-    {"MENSAL", 22, "CVC", nullptr, nullptr},
-    {"MENSAL", 23, "ECL", nullptr, nullptr},
-    {"MENSAL", 24, "DMR", nullptr, nullptr},
-    {"MENSAL", 25, "TFR", nullptr, nullptr},
+    {"MENSAL", 21, "TRB", leiauteTRB, TRB},
+    {"MENSAL", 22, "CVC", leiauteCVC, CVC},
+    {"MENSAL", 23, "ECL", leiauteECL, ECL},
+    {"MENSAL", 24, "DMR", leiauteDMR, DMR},
+    {"MENSAL", 25, "TFR", leiauteTFR, TFR},
     {"MENSAL", 26, "DCL", leiauteDCL, DCL},
     {"MENSAL", 27, "DIC", leiauteDIC, DIC},
-    {"MENSAL", 28, "PAR", nullptr, nullptr},
-    {"MENSAL", 29, "DFR", nullptr, nullptr},
-    {"MENSAL", 30, "AAL", nullptr, nullptr},
-    {"MENSAL", 31, "PCT", nullptr, nullptr},
+    {"MENSAL", 28, "PAR", leiautePAR, PAR},
+    {"MENSAL", 29, "DFR", leiauteDFR, DFR},
+    {"MENSAL", 30, "AAL", leiauteAAL, AAL},
+    {"MENSAL", 31, "PCT", leiautePCT, PCT},
     {"MENSAL", 32, "LNC", leiauteLNC, LNC},
     {"MENSAL", 33, "ABL", nullptr, nullptr},
     {"MENSAL", 34, "RPL", nullptr, nullptr},

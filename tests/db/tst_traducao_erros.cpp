@@ -111,6 +111,13 @@ private Q_SLOTS:
                        "dos arquivos!!!\r") +
                    kComo + "\r\r" + i.instrucaoTabela
             << "ERRO DE ESTRUTURA" << false;
+        QTest::newRow("procedimento desconhecido")
+            << "Dynamic SQL Error - SQL error code = -204 - Procedure unknown - BALANCETE_COMPRAS - At line 3, column "
+               "12"
+            << QString("O Procedimento \"BALANCETE_COMPRAS\" não foi encontrado no banco de dados !! \rAtualize a "
+                       "estrutura dos arquivos!!!\r") +
+                   kComo + "\r\r" + i.instrucaoTabela
+            << "ERRO DE ESTRUTURA" << false;
         QTest::newRow("coluna desconhecida")
             << "Dynamic SQL Error - SQL error code = -206 - Column unknown - E.NOPE - At line 1, column 8"
             << QString("O Campo \"E.NOPE\" não foi encontrado na tabela !! \rAtualize a estrutura dos arquivos!!!\r") +
