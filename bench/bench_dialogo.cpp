@@ -1,9 +1,11 @@
 // How the generation dialog feels while a monthly run goes. Opens the real main window on a
-// demo municipality, opens "Gerar TXT" and drives it as an accountant would: one whole monthly run,
-// then runs cancelled at points spread over that run's length. Meanwhile a timer asks the dialog
+// demo municipality, opens "Gerar TXT" and drives it as an accountant would: a whole monthly run
+// ("fria", the first after the program starts), a second one ("inteira"), then runs cancelled at
+// points spread over the second one's length. Meanwhile a timer asks the dialog
 // to repaint every 16 ms, as a busy screen would, and every paint that reaches the dialog is
 // stamped: the largest gap between two paints is how long the window looked frozen. A cancel's
-// delay runs from the moment the click was due to the moment the dialog is back at rest.
+// delay runs from the moment the click was due to the moment the dialog is back at rest. A run
+// that ends before its click is due says "terminou".
 //   bench_dialogo VARN.INI PASTA_SAIDA [CANCELAMENTOS]        default: 7 cancels
 #include "frm_gera_mirva.h"
 #include "frm_principal.h"
@@ -89,7 +91,8 @@ struct Medida {
     double duracaoMs = 0;
     double maiorIntervaloMs = 0;
     int intervalosAcima = 0;
-    double cancelamentoMs = -1; // -1: not cancelled
+    bool cancelada = false;
+    double cancelamentoMs = 0;
     bool emRepouso = true;
 };
 
@@ -158,6 +161,8 @@ int main(int argc, char** argv)
         // Stopped with the run, so a click due after a fast run's end never reaches the next one.
         QTimer clique;
         clique.setSingleShot(true);
+        // A coarse timer may fire up to 5 % early, before the click is due.
+        clique.setTimerType(Qt::PreciseTimer);
         QObject::connect(&clique, &QTimer::timeout, dlg, [dlg] { dlg->BtnCancel->click(); });
         if (cancelarAposMs >= 0) {
             pedido = inicio + static_cast<qint64>(cancelarAposMs * 1e6);
@@ -173,6 +178,7 @@ int main(int argc, char** argv)
         m.maiorIntervaloMs = pinturas.maiorIntervalo(inicio, fim);
         m.intervalosAcima = pinturas.acima(inicio, fim, 200);
         if (cancelarAposMs >= 0 && dlg->LabSituacao->text() == QStringLiteral("Geração cancelada")) {
+            m.cancelada = true;
             m.cancelamentoMs = (fim - pedido) / 1e6;
             m.emRepouso = dlg->BtnOk->isEnabled() && !dlg->BtnCancel->isEnabled() &&
                           dlg->LabArqATU->text() == QStringLiteral("Arquivo Atual");
@@ -182,6 +188,11 @@ int main(int argc, char** argv)
 
     std::printf("%-10s %10s %14s %10s %13s %8s\n", "rodada", "duracao_ms", "maior_pausa_ms", "pausas>200",
                 "cancelar_ms", "repouso");
+    // The first run reads the database from the disk; the cancel points are spread over the
+    // second, which finds it in the cache as the cancelled ones do.
+    const Medida fria = rodar(-1);
+    std::printf("%-10s %10.0f %14.1f %10d %13s %8s\n", "fria", fria.duracaoMs, fria.maiorIntervaloMs,
+                fria.intervalosAcima, "-", "-");
     const Medida inteira = rodar(-1);
     std::printf("%-10s %10.0f %14.1f %10d %13s %8s\n", "inteira", inteira.duracaoMs, inteira.maiorIntervaloMs,
                 inteira.intervalosAcima, "-", "-");
@@ -189,7 +200,7 @@ int main(int argc, char** argv)
         const double apos = inteira.duracaoMs * i / (cancelamentos + 1);
         const Medida m = rodar(apos);
         const QString rotulo = QStringLiteral("cancela@%1").arg(qRound(apos));
-        if (m.cancelamentoMs < 0)
+        if (!m.cancelada)
             std::printf("%-10s %10.0f %14.1f %10d %13s %8s\n", qPrintable(rotulo), m.duracaoMs, m.maiorIntervaloMs,
                         m.intervalosAcima, "terminou", "-");
         else
