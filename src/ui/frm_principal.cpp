@@ -49,10 +49,12 @@ QToolButton* novoComando(const QString& texto, QWidget* pai)
 
 TFrmPrincipalMIRVAGO::~TFrmPrincipalMIRVAGO() = default;
 
-TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
+TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent) : TFrmPrincipalMIRVAGO(dm, ordemGeracao, parent) {}
+
+TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, TabelaOrdem ordem, QWidget* parent)
     : QMainWindow(parent)
     , m_dm(dm)
-    , m_arqs(std::make_unique<TDMArqs>(QSqlDatabase(), ordemGeracao))
+    , m_arqs(std::make_unique<TDMArqs>(QSqlDatabase(), ordem))
 {
     setWindowTitle(QStringLiteral("TRELM GO"));
     resize(1100, 720);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "arquivo_geracao.h"
+
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -19,6 +21,8 @@ class TFrmPrincipalMIRVAGO : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent = nullptr);
+    // With the files of each run type taken from `ordem` instead of the module's own table.
+    TFrmPrincipalMIRVAGO(TDM& dm, TabelaOrdem ordem, QWidget* parent = nullptr);
     ~TFrmPrincipalMIRVAGO() override;
 
     // The first showing: connects, reads the client record, creates the chart-of-accounts

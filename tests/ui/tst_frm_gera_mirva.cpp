@@ -1,9 +1,9 @@
 #include "ambiente_teste.h"
 #include "conjunto_dados.h"
+#include "consulta_lenta.h"
 #include "frm_gera_mirva.h"
 #include "mensagens_capturadas.h"
 #include "ordem_geracao.h"
-#include "payroll/folha.h"
 #include "quadro_relatorio.h"
 #include "rel_previa.h"
 #include "relatorio_erros.h"
@@ -38,52 +38,6 @@ const char* const kBase = R"(
     insert into tabempresa (empresa, nome, tipo, codaudesp) values (12345, 'Consórcio', 7, '07');
     insert into tabempresa (empresa, nome, tipo, codaudesp, incorporado) values (3, 'Incorporada', 5, '05', 'S');
 )";
-
-// A query that keeps the database busy for as long as it is asked to, as a heavy month does: it
-// counts its start and its end in two sequences, which are outside any transaction, so a test sees
-// from its own connection that the query is running and whether it ever reached its end.
-const char* const kConsultaLenta = R"(
-    create sequence espera_inicio;
-    create sequence espera_fim;
-    set term ^ ;
-    create procedure espera_lenta (segundos integer) returns (n integer) as
-        declare inicio timestamp;
-        declare marca bigint;
-    begin
-        marca = gen_id(espera_inicio, 1);
-        inicio = cast('NOW' as timestamp);
-        while (datediff(millisecond from inicio to cast('NOW' as timestamp)) < segundos * 1000) do
-            n = 0;
-        marca = gen_id(espera_fim, 1);
-        n = 1;
-        suspend;
-    end ^
-    set term ; ^
-)";
-
-// The payroll run with a generator whose main query is that slow one.
-void geradorLento(TDMArqs& a, const ContextoGeracao&)
-{
-    ConjuntoDados cds;
-    a.SQL(cds, QStringLiteral("select n from espera_lenta(60)"));
-    for (const Linha l : cds)
-        a.gravar(u"10", {l["n"], "", "", "", "", "", "", "", "", "", "", ""});
-}
-
-QList<ArquivoGeracao> ordemLenta(const QString& tipoArq)
-{
-    if (tipoArq != u"FOLHA")
-        return {};
-    return {ArquivoGeracao{"FOLHA", 1, "EFP", leiauteEFP, geradorLento}};
-}
-
-qint64 sequencia(AmbienteTeste& amb, const char* nome)
-{
-    ConjuntoDados cds;
-    cds.abrir(amb.dm().Conexao,
-              QStringLiteral("select gen_id(%1, 0) from rdb$database").arg(QString::fromLatin1(nome)));
-    return cds[0][0].inteiro();
-}
 
 // The run has stopped: the dialog says so with `execucao(false)`.
 bool esperarFim(TFrmGeraMirva& dlg, int limiteMs = 120000)

@@ -1,14 +1,23 @@
 #include "ambiente_teste.h"
+#include "consulta_lenta.h"
 #include "esquema_modulo.h"
+#include "frm_gera_mirva.h"
 #include "frm_principal.h"
 #include "funcoes.h"
 #include "inicializacao.h"
 #include "mensagens_capturadas.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,7 +30,16 @@ class TesteFrmPrincipal : public QObject {
             QStringLiteral("insert into cadcli (mexer, cod_munic, est, pcasp) values ('2017', '0217', 'GO', 'S');"));
     }
 
+    QTemporaryDir configuracoes;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The window's geometry and the dialog's remembered choices go to this run's own settings.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracoes.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuracoes.path());
+    }
+
     void sucesso()
     {
         AmbienteTeste amb;
@@ -144,6 +162,59 @@ private Q_SLOTS:
         const QSize dialogo = janela.janelaFilha()->widget()->minimumSizeHint();
         QVERIFY2(dialogo.width() <= 1024 && dialogo.height() <= 600,
                  qPrintable(QStringLiteral("%1x%2").arg(dialogo.width()).arg(dialogo.height())));
+    }
+
+    // Closing the window while a run goes asks whether to cancel the run and end the module: on No
+    // the run goes on; on Yes its query is interrupted and the window closes once the run has
+    // stopped, without asking the ordinary exit question again.
+    void fecharDuranteAExecucao()
+    {
+        AmbienteTeste amb;
+        preencherCliente(amb);
+        amb.sql(QStringLiteral(
+            "insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'Prefeitura', 1, '01');"));
+        amb.sql(QString::fromUtf8(kConsultaLenta));
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm, ordemLenta);
+        janela.show();
+        QVERIFY(janela.iniciar());
+        janela.botao(QStringLiteral("Gerar TXT"))->click();
+        auto* dlg = qobject_cast<TFrmGeraMirva*>(janela.janelaFilha()->widget());
+        QVERIFY(dlg);
+        QTemporaryDir saida;
+        dlg->ComboTipo->setCurrentIndex(2);
+        dlg->ComboMes->setCurrentIndex(2);
+        dlg->comboEntidade->setCurrentIndex(dlg->comboEntidade->findData(1));
+        dlg->EdCaminho->setText(saida.path());
+        dlg->BtnOk->click();
+        QVERIFY(dlg->emExecucao());
+        QVERIFY(!janela.botao(QStringLiteral("Configurações"))->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(sequencia(amb, "espera_inicio"), qint64(1), 30000);
+
+        const QString pergunta =
+            QStringLiteral("A geração dos arquivos está em andamento. Deseja cancelá-la e finalizar o Módulo ZOR-GO?");
+        msgs.respostas = {false, true};
+        QVERIFY(!janela.close());
+        QCOMPARE(msgs.perguntas.size(), 1);
+        QCOMPARE(msgs.perguntas[0].texto, pergunta);
+        QCOMPARE(msgs.perguntas[0].titulo, QStringLiteral("Atenção"));
+        QVERIFY(janela.isVisible());
+        QVERIFY(dlg->emExecucao());
+
+        QSignalSpy fim(dlg, &TFrmGeraMirva::execucao);
+        QVERIFY(!janela.close());
+        QCOMPARE(msgs.perguntas.size(), 2);
+        QCOMPARE(msgs.perguntas[1].texto, pergunta);
+        // The window stays until the run has stopped, and only then closes.
+        QVERIFY(janela.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!janela.isVisible(), 30000);
+        QCOMPARE(fim.size(), 1);
+        QCOMPARE(fim[0][0].toBool(), false);
+        QCOMPARE(sequencia(amb, "espera_fim"), qint64(0));
+        QCOMPARE(msgs.perguntas.size(), 2);
+        QCOMPARE(msgs.textos(), QStringList{});
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void comandosSemJanelaDesabilitados()
