@@ -5,6 +5,7 @@
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
 #include "monthly/lancamentos.h"
+#include "monthly/licitacoes.h"
 #include "monthly/liquidacoes.h"
 #include "monthly/pagamentos.h"
 #include "monthly/receitas.h"
@@ -60,8 +61,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 30, "AAL", nullptr, nullptr},
     {"MENSAL", 31, "PCT", nullptr, nullptr},
     {"MENSAL", 32, "LNC", leiauteLNC, LNC},
-    {"MENSAL", 33, "ABL", nullptr, nullptr},
-    {"MENSAL", 34, "RPL", nullptr, nullptr},
+    {"MENSAL", 33, "ABL", leiauteABL, ABL},
+    {"MENSAL", 34, "RPL", leiauteRPL, RPL},
     {"MENSAL", 35, "HBL", nullptr, nullptr},
     {"MENSAL", 36, "JGL", nullptr, nullptr},
     {"MENSAL", 37, "HML", nullptr, nullptr},

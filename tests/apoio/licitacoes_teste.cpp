@@ -1,0 +1,108 @@
+#include "licitacoes_teste.h"
+
+#include <QDate>
+#include <QStringList>
+
+LinhaTeste::LinhaTeste(QString tabela, std::initializer_list<std::pair<const char*, QVariant>> padrao)
+    : m_tabela(std::move(tabela))
+{
+    for (const auto& [coluna, valor] : padrao)
+        m_colunas.append({QString::fromUtf8(coluna), valor});
+}
+
+LinhaTeste& LinhaTeste::com(const char* coluna, const QVariant& valor)
+{
+    const QString nome = QString::fromUtf8(coluna);
+    for (auto& c : m_colunas)
+        if (c.first == nome) {
+            c.second = valor;
+            return *this;
+        }
+    m_colunas.append({nome, valor});
+    return *this;
+}
+
+QString LinhaTeste::sql() const
+{
+    QStringList nomes;
+    QStringList valores;
+    for (const auto& [nome, valor] : m_colunas) {
+        nomes << nome;
+        if (valor.isNull())
+            valores << QStringLiteral("null");
+        else if (valor.typeId() == QMetaType::QDate)
+            valores << u'\'' + valor.toDate().toString(Qt::ISODate) + u'\'';
+        else if (valor.typeId() == QMetaType::QString)
+            valores << u'\'' + valor.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        else
+            valores << valor.toString();
+    }
+    return QStringLiteral("insert into %1 (%2) values (%3);\n")
+        .arg(m_tabela, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+const char* const kBaseLicitacoes = R"(
+    update tabempresa set endereco = 'RUA DO PAÇO, 100', bairro = 'CENTRO', cep = '75800-000',
+        fone = '(64) 3631-1000', codif = 90 where empresa = 1;
+    insert into desfor (codif, nome, nomefor, codtip, insmf, cepci, uf, email)
+        values (90, 'PREFEITURA', 'PREFEITURA MUNICIPAL', '01', '01.612.345/0001-10', 'VALE DO TRELM', 'GO',
+                'compras@trelm.go.gov.br');
+    update tabunidade set poder = '02', orgao = '02', unidade = '001' where codlo = 2;
+    update tabunidade set poder = '02', orgao = '05', unidade = '00' where codlo = 5;
+    insert into centrocusto (codccusto, empresa, poder, orgao, unidade, descr) values (1, 1, '02', '02', '001', 'COMPRAS');
+    insert into centrocusto (codccusto, empresa, poder, orgao, unidade, descr) values (2, 1, '02', '05', null, 'TESOURO');
+    insert into centrocusto (codccusto, empresa, poder, orgao, unidade, descr) values (3, 1, '09', '09', '001', 'EXTINTO');
+    insert into cadunimedida (sigla, descricao, tcemt_cod) values ('UN', 'UNIDADE', '01');
+    insert into cadunimedida (sigla, descricao, tcemt_cod) values ('CX', 'CAIXA', '05');
+    insert into cadunimedida (sigla, descricao, tcemt_cod) values ('KG', 'QUILOGRAMA', null);
+    insert into cadest (cadpro, disc1, unid1) values ('001', 'CANETA AZUL', 'UN');
+    insert into cadest (cadpro, disc1, unid1) values ('002', 'PAPEL A4', 'CX');
+    insert into cadest (cadpro, disc1, unid1) values ('003', 'CIMENTO', 'KG');
+    insert into cadest (cadpro, disc1, unid1) values ('004', 'SERVIÇO', 'HR');
+    insert into desdis (ficha, empresa, codlo, extra, programa, funcao, subfuncao, projativ, categoria, grupo,
+                        modalidade, elemento, fongrupo, foncodigo, vingrupo)
+        values (1, 1, 2, 'N', '0001', '04', '122', '2001', '3', 3, '90', '30', '1', '00', '10');
+    insert into desfor (codif, nome, nomefor, codtip, insmf, cargo, ender, bairro, cepci, uf, cep, telef, email)
+        values (20, 'MARIA', 'MARIA DA SILVA', '02', '123.456.789-09', 'PREGOEIRA', 'RUA DAS FLORES, 10', 'CENTRO',
+                'VALE DO TRELM', 'GO', '75800-000', '(64) 9999-1234', 'maria@trelm.go.gov.br');
+    insert into desfor (codif, nome, nomefor, codtip, insmf) values (21, 'JOSE', 'JOSE PEREIRA', '02', '98765432100');
+    insert into desfor (codif, nome, nomefor, codtip, insmf)
+        values (22, 'ASSESSORIA', 'ASSESSORIA LTDA', '01', '11.222.333/0001-81');
+)";
+
+const char* const kLimpaLicitacoes = R"(
+    delete from cadlicitacao; delete from cadlic; delete from cadprolic; delete from cadlotelic;
+    delete from cadorc; delete from icadorc; delete from icadorc_fic; delete from cadprolic_detalhe;
+    delete from cadlic_sessao; delete from cadpro_status; delete from publiclic; delete from prolics;
+    delete from respfaselic; delete from comissao; delete from membros; delete from licitcomiss;
+)";
+
+LinhaTeste licitacao(int numlic)
+{
+    return LinhaTeste(QStringLiteral("cadlicitacao"), {{"nlicitacao", numlic},
+                                                       {"numlic", numlic},
+                                                       {"empresa", 1},
+                                                       {"modlic", QStringLiteral("PE01")},
+                                                       {"licitacao", 7},
+                                                       {"chamadapub", QStringLiteral("N")}});
+}
+
+LinhaTeste processo(int numlic)
+{
+    return LinhaTeste(QStringLiteral("cadlic"), {{"numlic", numlic},
+                                                 {"ano", 2017},
+                                                 {"numero", QStringLiteral("045/2017")},
+                                                 {"comp", QStringLiteral("3")},
+                                                 {"dthom", QDate(2017, 3, 15)},
+                                                 {"dtenv", QDate(2017, 2, 20)},
+                                                 {"datae", QDate(2017, 2, 1)},
+                                                 {"dtreal", QDate(2017, 3, 10)},
+                                                 {"dtadj", QDate(2017, 3, 12)},
+                                                 {"registropreco", QStringLiteral("N")},
+                                                 {"obra", QStringLiteral("N")},
+                                                 {"discr", QStringLiteral("AQUISIÇÃO DE MATERIAL DE EXPEDIENTE")},
+                                                 {"discr7", QStringLiteral("Menor Preco Unitario")},
+                                                 {"discr9", QStringLiteral("EM ATÉ 30 DIAS")},
+                                                 {"prazoex", 12},
+                                                 {"prazoextp", QStringLiteral("M")}});
+}
