@@ -22,6 +22,7 @@ void demoLancamentos(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
+void demoLicitacoes(Demo& d);
 
 namespace {
 
@@ -31,9 +32,10 @@ struct ParteDemo {
 };
 
 const ParteDemo partes[] = {
-    {"cadastros", demoCadastros}, {"identificacao", demoIdentificacao}, {"receitas", demoReceitas},
-    {"empenhos", demoEmpenhos},   {"liquidacoes", demoLiquidacoes},     {"lancamentos", demoLancamentos},
-    {"extra", demoExtra},         {"pagamentos", demoPagamentos},       {"contas_bancarias", demoContasBancarias},
+    {"cadastros", demoCadastros},   {"identificacao", demoIdentificacao}, {"receitas", demoReceitas},
+    {"empenhos", demoEmpenhos},     {"liquidacoes", demoLiquidacoes},     {"lancamentos", demoLancamentos},
+    {"extra", demoExtra},           {"pagamentos", demoPagamentos},       {"contas_bancarias", demoContasBancarias},
+    {"licitacoes", demoLicitacoes},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.

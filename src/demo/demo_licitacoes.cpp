@@ -1,0 +1,540 @@
+// The demo's bidding processes: the city hall homologates a round of processes every month (more
+// rounds with the scale), one of every modality, judged globally, by lot or by item, works, a
+// price registration and a public call, with their items, requests on its budget lines,
+// publications, participants, phase responsibles and commissions. The health fund homologates
+// one in March whose notice was never published.
+#include "demo.h"
+
+using namespace DemoCredores;
+using namespace DemoEntidades;
+
+namespace {
+
+QString valor(qint64 centavos)
+{
+    return Decimal{centavos, 2}.texto().replace(u',', u'.');
+}
+
+// The persons the processes point at, besides the creditors of the commitments.
+namespace Pessoas {
+constexpr int Comercial = 101; // a company that bids
+constexpr int Pregoeira = 110; // individuals responsible for phases
+constexpr int Secretario = 111;
+constexpr int Prefeito = 112;
+constexpr int Advogados = 113;       // a company: its phase is not reported
+constexpr int EntidadeInicial = 120; // the entities' own rows, 120 + entity
+} // namespace Pessoas
+
+struct Pessoa {
+    int codif;
+    const char* nome;
+    const char* codtip;
+    const char* insmf;
+    const char* cargo;
+    const char* ender;
+    const char* bairro;
+    const char* cidade;
+    const char* cep;
+    const char* telef;
+    const char* email;
+};
+
+const Pessoa pessoas[] = {
+    {Pessoas::Comercial, "COMERCIAL CENTRO-OESTE LTDA", "01", "56.111.222/0001-33", nullptr, "AV. GOIÁS, 1500",
+     "SETOR CENTRAL", "GOIÂNIA", "74005-010", "(62) 3224-5500", "vendas@comercialco.com.br"},
+    {Pessoas::Pregoeira, "MARIANA COSTA SILVA", "02", "321.654.987-00", "PREGOEIRA", "RUA DAS ACÁCIAS, 45", "CENTRO",
+     "VALE DO TRELM", "75800-000", "(64) 3631-2001", "mariana.silva@valedotrelm.go.gov.br"},
+    {Pessoas::Secretario, "PAULO HENRIQUE ALVES", "02", "456.789.123-11", "SECRETÁRIO DE ADMINISTRAÇÃO",
+     "RUA DOS IPÊS, 210", "JARDIM AMÉRICA", "VALE DO TRELM", "75800-010", "(64) 3631-2002",
+     "paulo.alves@valedotrelm.go.gov.br"},
+    {Pessoas::Prefeito, "JOÃO BATISTA MOREIRA", "02", "159.753.486-22", "PREFEITO MUNICIPAL", "PRAÇA DA MATRIZ, 1",
+     "CENTRO", "VALE DO TRELM", "75800-000", "(64) 3631-1000", "gabinete@valedotrelm.go.gov.br"},
+    {Pessoas::Advogados, "ALVES & MOREIRA ADVOGADOS ASSOCIADOS", "01", "67.222.333/0001-44", nullptr, "RUA 7, 300",
+     "SETOR OESTE", "GOIÂNIA", "74110-090", "(62) 3215-7000", "contato@alvesmoreira.adv.br"},
+};
+
+// Each entity's address, and its own row among the persons.
+struct Endereco {
+    int empresa;
+    const char* endereco;
+    const char* bairro;
+    const char* cep;
+    const char* fone;
+    const char* email;
+};
+
+const Endereco enderecos[] = {
+    {Prefeitura, "PRAÇA DA MATRIZ, 1", "CENTRO", "75800-000", "(64) 3631-1000", "compras@valedotrelm.go.gov.br"},
+    {Camara, "RUA DO COMÉRCIO, 120", "CENTRO", "75800-000", "(64) 3631-1500", "camara@valedotrelm.go.gov.br"},
+    {Saude, "AV. DA SAÚDE, 500", "VILA NOVA", "75800-020", "(64) 3631-1800", "saude@valedotrelm.go.gov.br"},
+    {Fundeb, "RUA DA ESCOLA, 80", "CENTRO", "75800-000", "(64) 3631-1900", "fundeb@valedotrelm.go.gov.br"},
+};
+
+struct Medida {
+    const char* sigla;
+    const char* descricao;
+    const char* codigo; // the court's
+};
+
+const Medida medidas[] = {
+    {"UN", "UNIDADE", "01"},        {"CX", "CAIXA", "02"},   {"KG", "QUILOGRAMA", "03"},
+    {"M2", "METRO QUADRADO", "04"}, {"SV", "SERVIÇO", "05"}, {"PCT", "PACOTE", nullptr},
+};
+
+struct Produto {
+    const char* codigo;
+    const char* descricao;
+    const char* unidade;
+    int preco; // centavos
+};
+
+const Produto produtos[] = {
+    {"001", "PAPEL SULFITE A4 75G", "CX", 18'990},
+    {"002", "CANETA ESFEROGRÁFICA AZUL", "CX", 2'450},
+    {"003", "ARROZ TIPO 1", "KG", 489},
+    {"004", "FEIJÃO CARIOCA", "KG", 759},
+    {"005", "ÓLEO DE SOJA 900ML", "UN", 699},
+    {"006", "PAVIMENTAÇÃO EM BLOQUETE", "M2", 6'850},
+    {"007", "MEIO-FIO DE CONCRETO", "UN", 2'300},
+    {"008", "MANUTENÇÃO DE COMPUTADORES", "SV", 12'000},
+    {"009", "PROJETO ARQUITETÔNICO", "SV", 450'000},
+    {"010", "VEÍCULO USADO (SUCATA)", "UN", 350'000},
+    {"011", "LUVA DE PROCEDIMENTO", "PCT", 2'890},
+    {"012", "SERINGA DESCARTÁVEL 5ML", "CX", 4'590},
+};
+
+enum class Julgamento { Global, Lote, Item };
+
+// One process of the city hall's monthly round.
+struct Modelo {
+    const char* modlic;
+    const char* criterio;
+    Julgamento julgamento;
+    const char* objeto;
+    const char* elemento;    // of the budget line the requests charge
+    const char* produtos[4]; // its items, in order
+    const char* lotes[4];    // each item's lot (nullptr: none)
+    bool obra;
+    const char* tipoExecucao; // of its items
+    bool registroPreco;
+    bool chamadaPublica;
+    int comissao;
+    bool duasSessoes; // a first meeting was superseded by a second
+};
+
+constexpr int kComissaoPermanente = 1;
+constexpr int kComissaoPregao = 2;
+constexpr int kComissaoLeilao = 3;
+
+const Modelo modelos[] = {
+    {"PE01",
+     "Menor Preco Unitario",
+     Julgamento::Item,
+     "AQUISIÇÃO DE MATERIAL DE EXPEDIENTE",
+     "30",
+     {"001", "002", "005"},
+     {"1", "1", nullptr},
+     false,
+     "Não se aplica",
+     false,
+     false,
+     kComissaoPregao,
+     false},
+    {"PP01",
+     "Menor Preco Global",
+     Julgamento::Global,
+     "AQUISIÇÃO DE GÊNEROS ALIMENTÍCIOS",
+     "30",
+     {"003", "004", "005"},
+     {},
+     false,
+     "Não se aplica",
+     false,
+     false,
+     kComissaoPregao,
+     false},
+    {"CCO2",
+     "Menor Preco Global",
+     Julgamento::Lote,
+     "MATERIAL DE CONSUMO PARA AS SECRETARIAS",
+     "30",
+     {"001", "002", "003", "004"},
+     {"1", "1", "2", "2"},
+     false,
+     "Não se aplica",
+     false,
+     false,
+     kComissaoPermanente,
+     false},
+    {"CCO5",
+     "Menor Preco Global",
+     Julgamento::Global,
+     "CONSTRUÇÃO DE MEIO-FIO NO BAIRRO SÃO JOSÉ",
+     "51",
+     {"007"},
+     {},
+     true,
+     "Empreitada por Preço Unitário",
+     false,
+     false,
+     kComissaoPermanente,
+     false},
+    {"TOM3",
+     "Menor Preco Unitario",
+     Julgamento::Item,
+     "MANUTENÇÃO DOS COMPUTADORES DAS ESCOLAS",
+     "39",
+     {"008"},
+     {},
+     false,
+     "Tarefa",
+     false,
+     true,
+     kComissaoPermanente,
+     false},
+    {"TOM6",
+     "Menor Preco Global",
+     Julgamento::Global,
+     "PAVIMENTAÇÃO DA AVENIDA CENTRAL",
+     "51",
+     {"006", "007"},
+     {},
+     true,
+     "Empreitada por Preço Global",
+     false,
+     false,
+     kComissaoPermanente,
+     true},
+    {"CON4",
+     "Tecnica e Preco",
+     Julgamento::Item,
+     "SERVIÇOS DE INFORMÁTICA",
+     "39",
+     {"008"},
+     {},
+     false,
+     "Execução Direta",
+     false,
+     false,
+     kComissaoPermanente,
+     false},
+    {"CON7",
+     "Menor Preco Global",
+     Julgamento::Global,
+     "PAVIMENTAÇÃO DO SETOR INDUSTRIAL",
+     "51",
+     {"006"},
+     {},
+     true,
+     "Empreitada Integral",
+     false,
+     false,
+     kComissaoPermanente,
+     false},
+    {"CS01",
+     "Melhor Tecnica",
+     Julgamento::Item,
+     "CONCURSO DE PROJETO DA PRAÇA DA MATRIZ",
+     "39",
+     {"009"},
+     {},
+     false,
+     "Não se aplica",
+     false,
+     false,
+     kComissaoPermanente,
+     false},
+    {"LEIL",
+     "Maior Preco Unitario",
+     Julgamento::Item,
+     "ALIENAÇÃO DE VEÍCULOS INSERVÍVEIS",
+     "39",
+     {"010"},
+     {},
+     false,
+     "Não se aplica",
+     false,
+     false,
+     kComissaoLeilao,
+     false},
+    {"PE01",
+     "Maior Desconto",
+     Julgamento::Item,
+     "REGISTRO DE PREÇOS DE GÊNEROS ALIMENTÍCIOS",
+     "30",
+     {"003", "004"},
+     {},
+     false,
+     "Não se aplica",
+     true,
+     false,
+     kComissaoPregao,
+     false},
+};
+
+// The commissions, their members and what each does.
+struct Membro {
+    int comissao;
+    const char* cpf;
+    const char* nome;
+    const char* cargo;
+    const char* cargoEntidade;
+    const char* cargoTipo;
+};
+
+const Membro membros[] = {
+    {kComissaoPermanente, "11122233344", "ANTÔNIO CARLOS RIBEIRO", "Presidente", "ANALISTA ADMINISTRATIVO",
+     "Servidor Efetivo"},
+    {kComissaoPermanente, "22233344455", "BEATRIZ SOUZA LIMA", "Secretario", "ASSISTENTE ADMINISTRATIVO",
+     "Emprego Temporário"},
+    {kComissaoPermanente, "33344455566", "CLÁUDIO MENDES", "Membro", "DIRETOR DE COMPRAS", "Cargo Comissão"},
+    {kComissaoPermanente, "44455566677", "DÉBORA NUNES", "Suplente", "CONTADORA", "Servidor Efetivo"},
+    {kComissaoPermanente, "55566677788", "EDUARDO FARIA", "Técnico", "ENGENHEIRO CIVIL", "Servidor Efetivo"},
+    {kComissaoPermanente, "15975348622", "JOÃO BATISTA MOREIRA", "Autoridade Competente", "PREFEITO MUNICIPAL",
+     "Agente Político"},
+    {kComissaoPregao, "32165498700", "MARIANA COSTA SILVA", "Pregoeiro", "PREGOEIRA", "Servidor Efetivo"},
+    {kComissaoPregao, "66677788899", "FERNANDA ROCHA", "Equipe de Apoio", "AUXILIAR ADMINISTRATIVA", "Outra"},
+    {kComissaoPregao, "77788899900", "GUSTAVO PIRES", "Servidor Designado", "ASSISTENTE DE COMPRAS",
+     "Servidor Efetivo"},
+    {kComissaoLeilao, "88899900011", "HELENA DUARTE", "Leiloeiro", "LEILOEIRA OFICIAL", "Outra"},
+};
+
+class Licitacoes {
+public:
+    explicit Licitacoes(Demo& d) : m_d(d)
+    {
+        m_linhas.abrir(d.db, QStringLiteral("select ficha, empresa, codlo, elemento from desdis "
+                                            "where extra = 'N' order by ficha"));
+    }
+
+    // A process of `empresa` homologated in `mes` after the model; `semEdital`: its notice was
+    // never published.
+    void processo(int empresa, int mes, const Modelo& m, bool semEdital = false)
+    {
+        const int numlic = ++m_numlic;
+        const int numero = ++m_numeros[empresa];
+        const int nroModalidade = ++m_modalidades[QString::fromLatin1(m.modlic) + QString::number(empresa)];
+        const QDate edital = m_d.data(mes, 2 + m_d.rng.entre(0, 3));
+        const QDate abertura = edital.addDays(10);
+        const QDate homologacao = abertura.addDays(4 + m_d.rng.entre(0, 8));
+        m_licitacoes.append(
+            QVariantList{numlic, numlic, empresa, m.modlic, nroModalidade, m.chamadaPublica ? "S" : "N"});
+        m_processos.append(QVariantList{
+            numlic, m_d.exercicio, QStringLiteral("%1/%2").arg(numero, 3, 10, QChar(u'0')).arg(m_d.exercicio), "3",
+            homologacao, abertura, edital, abertura.addDays(1), abertura.addDays(2), m.registroPreco ? "S" : "N",
+            m.obra ? "S" : "N", QString::fromUtf8(m.objeto), m.criterio,
+            QStringLiteral("EM ATÉ 30 DIAS APÓS A ENTREGA"), m.obra ? 6 : 12, m.obra ? "M" : "D"});
+
+        // Items, each requested on a budget line of the model's element and bought by its unit.
+        m_linhas.filtrar({"empresa", "elemento"}, {empresa, QString::fromLatin1(m.elemento)});
+        const Linha linha = m_linhas[m_d.rng.entre(0, m_linhas.quantidade() - 1)];
+        const int pedido = ++m_pedidos;
+        m_cotacoes.append(QVariantList{pedido, empresa, edital.addDays(-m_d.rng.entre(5, 20))});
+        int item = 0;
+        for (const char* codigo : m.produtos) {
+            if (!codigo)
+                break;
+            const Produto& p = produto(codigo);
+            const char* lote = m.lotes[item];
+            ++item;
+            const qint64 preco = p.preco + m_d.rng.entre(0, p.preco / 10);
+            const int quantidade =
+                m.obra || QByteArrayView(p.unidade) == "SV" ? m_d.rng.entre(1, 3) * 100 : m_d.rng.entre(5, 200);
+            m_itens.append(QVariantList{numlic, item, lote ? QVariant(lote) : QVariant(), p.codigo, valor(preco),
+                                        quantidade, linha["codlo"].inteiro(), QString::fromUtf8(m.tipoExecucao)});
+            m_itensPedido.append(QVariantList{pedido, item, p.codigo, quantidade});
+            m_fichasPedido.append(
+                QVariantList{pedido, item, linha["ficha"].inteiro(), m.elemento, "01", valor(preco * quantidade)});
+            m_detalhes.append(QVariantList{numlic, item, pedido, item});
+        }
+
+        const int sessao = m.duasSessoes ? 2 : 1;
+        for (int s = 1; s <= sessao; ++s)
+            m_sessoes.append(QVariantList{numlic, s, abertura.addDays(s - 1)});
+        // What the last meeting judged: the whole, each lot or each item.
+        switch (m.julgamento) {
+        case Julgamento::Global: m_status.append(QVariantList{numlic, sessao, 1, QVariant(), QVariant()}); break;
+        case Julgamento::Lote: {
+            QStringList lotes;
+            for (int i = 0; i < item; ++i)
+                if (!lotes.contains(QLatin1StringView(m.lotes[i])))
+                    lotes << QString::fromLatin1(m.lotes[i]);
+            int itemp = 0;
+            for (const QString& l : lotes) {
+                m_lotes.append(
+                    QVariantList{numlic, l, QStringLiteral("LOTE %1 - %2").arg(l, QString::fromUtf8(m.objeto))});
+                m_status.append(QVariantList{numlic, sessao, ++itemp, QVariant(), l});
+            }
+            break;
+        }
+        case Julgamento::Item:
+            for (int i = 1; i <= item; ++i) {
+                if (m.lotes[i - 1] && !m_lotesGravados.contains({numlic, QString::fromLatin1(m.lotes[i - 1])})) {
+                    m_lotesGravados.insert({numlic, QString::fromLatin1(m.lotes[i - 1])});
+                    m_lotes.append(QVariantList{
+                        numlic, m.lotes[i - 1],
+                        QStringLiteral("LOTE %1 - MATERIAL DE ESCRITÓRIO").arg(QLatin1StringView(m.lotes[i - 1]))});
+                }
+                m_status.append(
+                    QVariantList{numlic, sessao, i, i, m.lotes[i - 1] ? QVariant(m.lotes[i - 1]) : QVariant()});
+            }
+            if (m.duasSessoes)
+                m_status.append(QVariantList{numlic, 1, 1, 1, QVariant()});
+            break;
+        }
+
+        // The notice and the homologation were published.
+        m_publicacoes.append(QVariantList{numlic, 1, edital.addDays(1), semEdital ? "N" : "S"});
+        m_publicacoes.append(QVariantList{numlic, 2, homologacao.addDays(1), "N"});
+
+        // Three suppliers took part in the last meeting, one of them in the first as well.
+        const int fornecedores[] = {Papelaria, Distribuidora, Pessoas::Comercial};
+        for (int f : fornecedores)
+            m_participantes.append(QVariantList{numlic, sessao, f});
+        if (m.duasSessoes)
+            m_participantes.append(QVariantList{numlic, 1, Papelaria});
+
+        if (empresa == Prefeitura) {
+            for (const auto& [codif, fase] : {std::pair{Pessoas::Secretario, "1 - Abertura do Processo"},
+                                              {Pessoas::Pregoeira, "2 - Adjudicação"},
+                                              {Pessoas::Prefeito, "3 - Homologação"},
+                                              {Pessoas::Advogados, "4 - Parecer Jurídico"}})
+                m_responsaveis.append(QVariantList{numlic, codif, QString::fromUtf8(fase)});
+            m_comissoes.append(QVariantList{numlic, m.comissao});
+        }
+    }
+
+    void gravar()
+    {
+        m_d.inserir(QStringLiteral("cadlicitacao"),
+                    {"nlicitacao", "numlic", "empresa", "modlic", "licitacao", "chamadapub"}, m_licitacoes);
+        m_d.inserir(QStringLiteral("cadlic"),
+                    {"numlic", "ano", "numero", "comp", "dthom", "dtenv", "datae", "dtreal", "dtadj", "registropreco",
+                     "obra", "discr", "discr7", "discr9", "prazoex", "prazoextp"},
+                    m_processos);
+        m_d.inserir(QStringLiteral("cadlotelic"), {"numlic", "lotelic", "descr"}, m_lotes);
+        m_d.inserir(QStringLiteral("cadprolic"),
+                    {"numlic", "item", "lotelic", "cadpro", "vamed1", "quan1", "codccusto", "tipoexecucao"}, m_itens);
+        m_d.inserir(QStringLiteral("cadorc"), {"id_cadorc", "empresa", "dtorc"}, m_cotacoes);
+        m_d.inserir(QStringLiteral("icadorc"), {"id_cadorc", "item", "cadpro", "quan1"}, m_itensPedido);
+        m_d.inserir(QStringLiteral("icadorc_fic"), {"id_cadorc", "item", "ficha", "elemento", "desdobro", "valor"},
+                    m_fichasPedido);
+        m_d.inserir(QStringLiteral("cadprolic_detalhe"), {"numlic", "item_cadprolic", "id_cadorc", "itemorc"},
+                    m_detalhes);
+        m_d.inserir(QStringLiteral("cadlic_sessao"), {"numlic", "sessao", "data"}, m_sessoes);
+        m_d.inserir(QStringLiteral("cadpro_status"), {"numlic", "sessao", "itemp", "item", "lotelic"}, m_status);
+        m_d.inserir(QStringLiteral("publiclic"), {"numlic", "codpubl", "dtpub", "edital"}, m_publicacoes);
+        m_d.inserir(QStringLiteral("prolics"), {"numlic", "sessao", "codif"}, m_participantes);
+        m_d.inserir(QStringLiteral("respfaselic"), {"numlic", "codif", "nome_fase"}, m_responsaveis);
+        m_d.inserir(QStringLiteral("licitcomiss"), {"numlic", "codcomiss"}, m_comissoes);
+    }
+
+private:
+    static const Produto& produto(const char* codigo)
+    {
+        for (const Produto& p : produtos)
+            if (qstrcmp(p.codigo, codigo) == 0)
+                return p;
+        return produtos[0];
+    }
+
+    Demo& m_d;
+    ConjuntoDados m_linhas;
+    int m_numlic = 1000; // below, the procurements the commitments point at
+    int m_pedidos = 0;
+    QHash<int, int> m_numeros;
+    QHash<QString, int> m_modalidades;
+    QSet<std::pair<int, QString>> m_lotesGravados;
+    QList<QVariantList> m_licitacoes, m_processos, m_lotes, m_itens, m_cotacoes, m_itensPedido, m_fichasPedido,
+        m_detalhes, m_sessoes, m_status, m_publicacoes, m_participantes, m_responsaveis, m_comissoes;
+};
+
+void cadastros(Demo& d)
+{
+    // The suite keeps one name for a person; the purchasing module shows it as `nomefor`.
+    d.executar(QStringLiteral("update desfor set nomefor = nome where nomefor is null"));
+
+    QList<QVariantList> linhas;
+    for (const Pessoa& p : pessoas)
+        linhas.append(QVariantList{p.codif, QString::fromUtf8(p.nome), QString::fromUtf8(p.nome), "N", p.codtip,
+                                   p.insmf, p.cargo ? QVariant(QString::fromUtf8(p.cargo)) : QVariant(),
+                                   QString::fromUtf8(p.ender), QString::fromUtf8(p.bairro), QString::fromUtf8(p.cidade),
+                                   "GO", p.cep, p.telef, p.email});
+    for (const Endereco& e : enderecos)
+        linhas.append(QVariantList{Pessoas::EntidadeInicial + e.empresa, QVariant(), QVariant(), "N", "01", QVariant(),
+                                   QVariant(), QString::fromUtf8(e.endereco), QString::fromUtf8(e.bairro),
+                                   QStringLiteral("VALE DO TRELM"), "GO", e.cep, e.fone, e.email});
+    d.inserir(QStringLiteral("desfor"),
+              {"codif", "nome", "nomefor", "estrangeiro", "codtip", "insmf", "cargo", "ender", "bairro", "cepci", "uf",
+               "cep", "telef", "email"},
+              linhas);
+    d.executar(QStringLiteral("update desfor f set nome = (select e.nome from tabempresa e where e.empresa = f.codif - "
+                              "?), nomefor = (select e.nome from tabempresa e where e.empresa = f.codif - ?), "
+                              "insmf = (select e.cgc from tabempresa e where e.empresa = f.codif - ?) "
+                              "where f.codif between ? and ?"),
+               {Pessoas::EntidadeInicial, Pessoas::EntidadeInicial, Pessoas::EntidadeInicial,
+                Pessoas::EntidadeInicial + 1, Pessoas::EntidadeInicial + 4});
+    for (const Endereco& e : enderecos)
+        d.executar(QStringLiteral("update tabempresa set endereco = ?, bairro = ?, cep = ?, fone = ?, codif = ? "
+                                  "where empresa = ?"),
+                   {QString::fromUtf8(e.endereco), QString::fromUtf8(e.bairro), e.cep, e.fone,
+                    Pessoas::EntidadeInicial + e.empresa, e.empresa});
+
+    // A cost centre in each budget unit, numbered as the unit.
+    d.executar(QStringLiteral("insert into centrocusto (codccusto, poder, orgao, unidade, descr) "
+                              "select codlo, poder, orgao, unidade, nome from tabunidade"));
+    d.executar(QStringLiteral("update centrocusto c set empresa = (select min(d.empresa) from desdis d "
+                              "where d.codlo = c.codccusto)"));
+
+    linhas.clear();
+    for (const Medida& m : medidas)
+        linhas.append(QVariantList{m.sigla, m.descricao, m.codigo ? QVariant(m.codigo) : QVariant()});
+    d.inserir(QStringLiteral("cadunimedida"), {"sigla", "descricao", "tcemt_cod"}, linhas);
+    linhas.clear();
+    for (const Produto& p : produtos)
+        linhas.append(QVariantList{p.codigo, QString::fromUtf8(p.descricao), p.unidade});
+    d.inserir(QStringLiteral("cadest"), {"cadpro", "disc1", "unid1"}, linhas);
+
+    d.inserir(QStringLiteral("comissao"),
+              {"codcomiss", "empresa", "tipo", "portaria", "data", "dt_ini_pi", "dt_fim_pi"},
+              {{kComissaoPermanente, Prefeitura, "P", QStringLiteral("015/%1").arg(d.exercicio), d.data(1, 2),
+                d.data(1, 2), d.data(12, 31)},
+               {kComissaoPregao, Prefeitura, "E", QStringLiteral("016/%1").arg(d.exercicio), d.data(1, 2), d.data(1, 2),
+                d.data(12, 31)},
+               {kComissaoLeilao, Prefeitura, "E", QStringLiteral("017/%1").arg(d.exercicio), d.data(1, 2), d.data(1, 2),
+                d.data(12, 31)}});
+    linhas.clear();
+    for (const Membro& m : membros)
+        linhas.append(QVariantList{m.comissao, m.cpf, QString::fromUtf8(m.nome), QString::fromUtf8(m.cargo),
+                                   QString::fromUtf8(m.cargoEntidade), QString::fromUtf8(m.cargoTipo)});
+    d.inserir(QStringLiteral("membros"), {"codcomiss", "cpf", "nome", "cargo", "cargo_entidade", "cargotp"}, linhas);
+}
+
+} // namespace
+
+void demoLicitacoes(Demo& d)
+{
+    cadastros(d);
+    Licitacoes licitacoes(d);
+    for (int mes = 1; mes <= 12; ++mes)
+        for (int rodada = 0; rodada < d.escala; ++rodada)
+            for (const Modelo& m : modelos)
+                licitacoes.processo(Prefeitura, mes, m);
+    // The health fund's March purchase, whose notice was never published.
+    licitacoes.processo(Saude, 3,
+                        {"PP01",
+                         "Menor Preco Unitario",
+                         Julgamento::Item,
+                         "AQUISIÇÃO DE MATERIAL HOSPITALAR",
+                         "30",
+                         {"011", "012"},
+                         {},
+                         false,
+                         "Não se aplica",
+                         false,
+                         false,
+                         kComissaoPregao,
+                         false},
+                        true);
+    licitacoes.gravar();
+}
