@@ -48,6 +48,22 @@ QString dataHora(const QDateTime& dt)
     return data(dt.date()) + u' ' + hora(t);
 }
 
+QString valor(const Decimal& v)
+{
+    const QString fixo = v.arredondado(2).textoFixo(2);
+    const bool negativo = fixo.startsWith(u'-');
+    const QString inteiro = fixo.mid(negativo ? 1 : 0, fixo.size() - 3 - (negativo ? 1 : 0));
+    QString agrupado;
+    for (qsizetype i = 0; i < inteiro.size(); ++i) {
+        if (i > 0 && (inteiro.size() - i) % 3 == 0)
+            agrupado += u'.';
+        agrupado += inteiro[i];
+    }
+    // "-0,00" is no amount a user would read: a value that rounds to zero loses its sign.
+    const bool zero = fixo.right(2) == u"00" && inteiro.count(u'0') == inteiro.size();
+    return (negativo && !zero ? QStringLiteral("-") : QString()) + agrupado + fixo.right(3);
+}
+
 QString real(double v)
 {
     if (v == 0 || !std::isfinite(v))

@@ -17,6 +17,9 @@ QString hora(const QTime& t);          // "08:05:00"
 QString dataHora(const QDateTime& dt); // date, then " " and the time unless it is midnight
 QString real(double v);                // shortest text, 15 significant digits: "1234,5"
 QString longaData(const QDate& d);     // "quinta-feira, 16 de dezembro de 2026"
+// An amount as screens and reports show it ("#,0.00;-#,0.00"): "1.234,56", "-0,50", rounded half
+// away from zero to the cent.
+QString valor(const Decimal& v);
 
 // "d/m/yyyy" (two-digit years fall in 1950..2049); blanks around are allowed. Throws ErroConversao.
 QDate lerData(QStringView texto);

@@ -177,14 +177,18 @@ public:
 
     // Resets what a run starts with: counters, cancel flag, log.
     void iniciarExecucao();
-    // The file left open by a run that ended by an error or a cancel.
+    // The file left open by a run that ended by an error or a cancel: its part is removed, the
+    // court's name keeps whatever complete file it had.
     void descartarArquivoAberto();
+    // For tests: the next line written fails as the operating system fails with `erro` (errno).
+    static void simularFalhaDeEscrita(int erro);
     static QString textoContaErros(int erros);
 
 private:
     void verificarCancelamento();
     void pulsar();
     QByteArray codificar(const QString& linha);
+    [[noreturn]] void falhaDeArquivo(const QString& oQue, int erro);
 
     bool preVerificacoes();
     bool verificarEntidade();
@@ -197,8 +201,8 @@ private:
     TDM* m_dm = nullptr;
     ObservadorGeracao m_semObservador;
     ObservadorGeracao* m_obs = &m_semObservador;
-    QFile m_arquivo;
-    QStringEncoder m_win1252{"windows-1252"};
+    QFile m_arquivo;        // the file being written, under its partial name
+    QString m_caminhoFinal; // the court's name it takes when complete
     LinhaArquivo m_linhaAtual;
     int m_tamanhoRegistro = 0;
     QElapsedTimer m_relogio;

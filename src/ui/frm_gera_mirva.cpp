@@ -6,7 +6,9 @@
 #include "instalacao.h"
 #include "listas.h"
 #include "mensagem.h"
-#include "rel_erros.h"
+#include "quadro_relatorio.h"
+#include "rel_previa.h"
+#include "relatorio_erros.h"
 #include "tdm.h"
 #include "tdmarqs.h"
 
@@ -345,15 +347,14 @@ void TFrmGeraMirva::cancelar()
 
 void TFrmGeraMirva::imprimir()
 {
-    const RelatorioErros relatorio(m_arqs.CdsLog, comboEntidade->currentText(),
-                                   ComboMes->isEnabled() ? ComboMes->currentText() : QString(),
-                                   instalacao().fornecedor.nome);
-    QPrinter impressora(QPrinter::HighResolution);
-    RelatorioErros::configurarPagina(impressora);
-    QPrintPreviewDialog previa(&impressora, this);
-    previa.setWindowTitle(RelatorioErros::titulo().trimmed());
-    connect(&previa, &QPrintPreviewDialog::paintRequested, this, [&relatorio](QPrinter* p) { relatorio.imprimir(*p); });
-    previa.exec();
+    const QString mes = ComboMes->isEnabled() ? ComboMes->currentText() : QString();
+    const QuadroRelatorio relatorio(
+        modeloRelatorioErros(m_arqs.CdsLog, comboEntidade->currentText(), mes, instalacao().fornecedor.nome));
+    // "ERROS-0317-0001.pdf" in the output folder: the month, the exercise and the entity of the run.
+    const QString nome = QStringLiteral("ERROS-%1%2-%3.pdf")
+                             .arg(mes.left(2), m_arqs.Exerc.right(2))
+                             .arg(comboEntidade->currentData().toInt(), 4, 10, QChar(u'0'));
+    mostrarPrevia(this, relatorio, QDir(EdCaminho->text()).filePath(nome));
 }
 
 void TFrmGeraMirva::mostrarDetalhe()

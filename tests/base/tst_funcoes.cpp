@@ -1,4 +1,5 @@
 #include "erros.h"
+#include "formato.h"
 #include "funcoes.h"
 
 #include <QTemporaryDir>
@@ -39,6 +40,13 @@ private Q_SLOTS:
         QTest::newRow("SemAcentos fora da tabela") << SemAcentos(u"ñ € ß") << "ñ € ß";
         QTest::newRow("GetBuildInfo") << GetBuildInfo(u"  Mod ") << "Mod (" TRELM_VERSAO ")";
         QTest::newRow("GetBuildInfo sem descrição") << GetBuildInfo(u"   ") << TRELM_VERSAO;
+        auto valor = [](const char* t) { return Formato::valor(*Decimal::ler(QString::fromLatin1(t))); };
+        QTest::newRow("valor milhar") << valor("1234.56") << "1.234,56";
+        QTest::newRow("valor milhões") << valor("-1234567.891") << "-1.234.567,89";
+        QTest::newRow("valor fração") << valor("-0.5") << "-0,50";
+        QTest::newRow("valor arredonda longe do zero") << valor("0.005") << "0,01";
+        QTest::newRow("valor zero negativo") << valor("-0.001") << "0,00";
+        QTest::newRow("valor inteiro") << valor("100") << "100,00";
     }
     void textos()
     {

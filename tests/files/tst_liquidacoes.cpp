@@ -250,6 +250,27 @@ private Q_SLOTS:
                               "12" + semUnidade + kZeros21 + "000046", "99" + brancos(52)}));
     }
 
+    // Each entity's files hold only the liquidations and annulments of its own budget lines.
+    void soDaEntidade()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral(R"(
+            insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec, vingrupo, codif)
+                values (7, 4, 50, '2017-03-01', 100, '3', '3', '90', '39', '01', '3.3.90.39.01', '00', 1);
+        )"));
+        amb.sql(liquidacao(7, 1, "2017-03-10", "100", "FOLHA") + liquidacao(7, 2, "2017-03-11", "-10", "FOLHA", 1));
+        const QString daCamara = QStringLiteral("0006") + "02" + "01" + "01" + "031" + "2009" + "33903901";
+        for (const char* codigo : {"LQD", "ALQ"}) {
+            QCOMPARE(comecos(gerar(amb, codigo), 2), QStringList{"99"});
+            const ArquivoGerado camara =
+                gerarArquivo(amb, QStringLiteral("MENSAL"), QString::fromLatin1(codigo), QStringLiteral("03"), 2);
+            QCOMPARE(comecos(camara, 54),
+                     (QStringList{"10" + daCamara + kZeros21 + "000050", "11" + daCamara + kZeros21 + "000050",
+                                  "12" + daCamara + kZeros21 + "000050", "99" + brancos(52)}));
+        }
+    }
+
     // The court's document type: a note's own first character; the other documents' by a map.
     void tiposDeDocumento()
     {

@@ -2,7 +2,8 @@
 #include "frm_gera_mirva.h"
 #include "mensagens_capturadas.h"
 #include "ordem_geracao.h"
-#include "rel_erros.h"
+#include "quadro_relatorio.h"
+#include "relatorio_erros.h"
 #include "tdmarqs.h"
 
 #include <QComboBox>
@@ -207,37 +208,45 @@ private Q_SLOTS:
         QCOMPARE(dlg.MemoSolucao->toPlainText(), QStringLiteral("Clique no botão Configurações e informe"));
     }
 
+    // The error report on the report frame: one row per entry, in order, over several pages, each
+    // with its header; the PDF has as many pages as the layout.
     void relatorioDeErros()
     {
         std::vector<EntradaLog> log;
         for (int i = 0; i < 120; ++i)
             log.push_back({QStringLiteral("M.EMP.%1").arg(i, 4, 10, QChar(u'0')),
                            QStringLiteral("Descrição %1 ").arg(i).repeated(i % 7 + 1), QStringLiteral("E"),
-                           QStringLiteral("EMP0317.txt"), i, QStringLiteral("p"),
+                           QStringLiteral("EMP0317.txt"), i + 1, QStringLiteral("Problema %1").arg(i),
                            QStringLiteral("Solução número %1 ").arg(i).repeated(i % 5 + 1)});
-        QTemporaryDir dir;
-        const RelatorioErros rel(log, QStringLiteral("0001-PREFEITURA"), QStringLiteral("03 - MARÇO"),
-                                 QStringLiteral("FORNECEDOR"));
-        QPdfWriter pdf(dir.filePath(QStringLiteral("medida.pdf")));
-        RelatorioErros::configurarPagina(pdf);
-        const auto bandas = rel.bandas(pdf);
-        QCOMPARE(int(bandas.size()), 120);
-        QCOMPARE(bandas.front().pagina, 0);
-        QVERIFY(bandas.back().pagina >= 2);
-        for (size_t i = 1; i < bandas.size(); ++i) {
-            QCOMPARE(bandas[i].entrada, int(i));
-            QVERIFY(bandas[i].pagina == bandas[i - 1].pagina || bandas[i].pagina == bandas[i - 1].pagina + 1);
+        const QuadroRelatorio rel(modeloRelatorioErros(log, QStringLiteral("0001-PREFEITURA"),
+                                                       QStringLiteral("03 - MARÇO"), QStringLiteral("FORNECEDOR")));
+        const std::vector<QStringList> paginas = rel.paginas();
+        QVERIFY(paginas.size() >= 3);
+        int proxima = 0;
+        for (size_t p = 0; p < paginas.size(); ++p) {
+            const QStringList& pg = paginas[p];
+            QVERIFY(pg[0].endsWith(QStringLiteral("Página: %1 de %2").arg(p + 1).arg(paginas.size())));
+            QCOMPARE(pg[1], QStringLiteral("Entidade: 0001-PREFEITURA"));
+            QVERIFY(pg[3].startsWith(QStringLiteral("Código | Arquivo | Linha")));
+            for (const QString& banda : pg.mid(4)) {
+                QVERIFY2(banda.startsWith(QStringLiteral("M.EMP.%1 | EMP0317.txt | %2 | ")
+                                              .arg(proxima, 4, 10, QChar(u'0'))
+                                              .arg(proxima + 1)),
+                         qPrintable(banda));
+                QVERIFY(banda.contains(QStringLiteral("Problema %1").arg(proxima)));
+                ++proxima;
+            }
         }
-        // A wrapped description takes more room than a one-line one.
-        QVERIFY(bandas[6].altura > bandas[0].altura);
+        QCOMPARE(proxima, 120);
 
+        QTemporaryDir dir;
         const QString arquivo = dir.filePath(QStringLiteral("erros.pdf"));
-        rel.salvarPdf(arquivo);
+        QCOMPARE(rel.salvarPdf(arquivo), int(paginas.size()));
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
-        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(bandas.back().pagina + 1));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(paginas.size()));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "funcoes.h"
 #include "tdmarqs.h"
 
+#include <QDate>
 #include <QStringList>
 
 namespace {
@@ -14,11 +15,6 @@ namespace {
 // its bank-account key with the defaults that keep accounts without details together.
 const QStringList kContaTCE = {"codorgao", "codunidade", "banco", "agencia", "conta", "dvconta", "tipoconta"};
 const QStringList kFonte = {"fongrupo", "foncodigo", "vingrupo"};
-
-QString data(const QDate& d)
-{
-    return QStringLiteral("date '%1'").arg(d.toString(QStringLiteral("yyyy-MM-dd")));
-}
 
 // One row per sub-account (dd) of an account (c), with the court account it belongs to, its
 // fund source, its kind (cash "C", investment "A", bank "B"), whether the account is open at the
@@ -31,14 +27,12 @@ QString data(const QDate& d)
 //   abertura  every movement of 1 January
 // A movement counts unless its document is withheld money ("DESCON") or its text revenue
 // withheld ("RECEITA DESC").
-QString subcontas(const PeriodoMes& p)
+QString subcontas()
 {
-    const QString m = QString::number(p.mes.toInt());
-    const QString janeiro = data(QDate(p.inicio().year(), 1, 1));
     const QString contado = QStringLiteral("coalesce(o.cheqn, '') not containing 'DESCON' and "
                                            "upper(coalesce(o.nome, '')) not containing 'RECEITA DESC'");
     const QString doMes =
-        QStringLiteral("%1 and extract(month from o.dtlan) = %2 and o.dtlan > %3").arg(contado, m, janeiro);
+        QStringLiteral("%1 and %2 and o.dtlan > :inicioExercicio").arg(contado, sqlNoMes(QStringLiteral("o.dtlan")));
     const QString credi = QStringLiteral("coalesce(o.credi, 0)");
     const QString debit = QStringLiteral("coalesce(o.debit, 0)");
     auto soma = [](const QString& condicao, const QString& valor) {
@@ -51,20 +45,20 @@ QString subcontas(const PeriodoMes& p)
                    %7 as abertura
               from ordcai o
              group by o.conta, o.contad)")
-            .arg(soma(contado + QStringLiteral(" and extract(month from o.dtlan) < ") + m, movimento),
+            .arg(soma(contado + QStringLiteral(" and extract(month from o.dtlan) < :mes"), movimento),
                  soma(doMes + QStringLiteral(" and ") + credi + QStringLiteral(" > 0"), credi),
                  soma(doMes + QStringLiteral(" and ") + debit + QStringLiteral(" < 0"), u'-' + debit),
                  soma(doMes + QStringLiteral(" and ") + debit + QStringLiteral(" > 0"), debit),
                  soma(doMes + QStringLiteral(" and ") + credi + QStringLiteral(" < 0"), u'-' + credi),
-                 soma(contado + QStringLiteral(" and extract(month from o.dtlan) <= ") + m, movimento),
-                 soma(QStringLiteral("o.dtlan = ") + janeiro, movimento));
+                 soma(contado + QStringLiteral(" and extract(month from o.dtlan) <= :mes"), movimento),
+                 soma(QStringLiteral("o.dtlan = :inicioExercicio"), movimento));
     return QStringLiteral(R"(
         select c.empresa, coalesce(e.codaudesp, '0') as codorgao, coalesce(u.codaudesp, '0') as codunidade, %1,
                dd.fongrupo, dd.foncodigo, dd.vingrupo,
                case when dd.balco_tce starting with '1111101' then 'C'
                     when dd.balco_tce starting with '114' or dd.balco_tce starting with '1111150' then 'A'
                     else 'B' end as especie,
-               case when c.data_encerra is null or c.data_encerra > %2 then 1 else 0 end as aberta,
+               case when c.data_encerra is null or c.data_encerra > :fimMes then 1 else 0 end as aberta,
                case when e.empresa is not null and u.codlo is not null then 1 else 0 end as identificada,
                coalesce(dd.saldoinicial, 0) as saldoinicial, coalesce(m.anterior, 0) as anterior,
                coalesce(m.entradas, 0) as entradas, coalesce(m.saidas, 0) as saidas, coalesce(m.final, 0) as final,
@@ -73,16 +67,14 @@ QString subcontas(const PeriodoMes& p)
           join descon c on c.conta = dd.conta
           left join tabempresa e on e.empresa = c.empresa
           left join tabunidade u on u.codlo = c.codlocc
-          left join (%3
+          left join (%2
           ) m on m.conta = dd.conta and m.contad = dd.contad)")
-        .arg(sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c"), DadosAusentes::Padroes).colunas(),
-             data(p.fim()), movimentos);
+        .arg(sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c"), DadosAusentes::Padroes).colunas(), movimentos);
 }
 
 // The sub-accounts summed per `colunas`: the groups that hold a sub-account of the run's
-// entities, with every sub-account of the same group counted, of whatever entity.
-QString somadas(const TDMArqs& a, const QString& subcontas, const QString& condicao, const QStringList& colunas,
-                const QString& somas)
+// entity, with every sub-account of the same group counted, of whatever entity.
+QString somadas(const QString& subcontas, const QString& condicao, const QStringList& colunas, const QString& somas)
 {
     const QString lista = colunas.join(QStringLiteral(", "));
     return QStringLiteral(R"(
@@ -91,9 +83,9 @@ QString somadas(const TDMArqs& a, const QString& subcontas, const QString& condi
           ) t
          where %4
          group by %1
-        having max(case when empresa in (%5) then 1 else 0 end) = 1
+        having max(case when empresa = :entidade then 1 else 0 end) = 1
          order by %1)")
-        .arg(lista, somas, subcontas, condicao, a.TodasEntidades);
+        .arg(lista, somas, subcontas, condicao);
 }
 
 // The balances of records 10 and 11; in January the opening balance is the one the sub-accounts
@@ -129,11 +121,6 @@ bool negativo(const Campo& c)
     return c.decimal().arredondado(2).negativo();
 }
 
-void log(TDMArqs& a, const char* codigo, const QString& descricao, const QString& problema, const QString& solucao)
-{
-    a.Log(QString::fromLatin1(codigo), descricao, QStringLiteral("E"), a.Arq, problema, solucao, a.Seq);
-}
-
 const char* const kManutencao = "Entre no Módulo Contas > Menu Conta Corrente > 1 - Manutenção e informe";
 const char* const kAjuste = "Entre no Módulo Contas > Menu Conta Corrente > 1 - Manutenção e efetue o devido ajuste";
 
@@ -145,45 +132,44 @@ void verificarCadastro(TDMArqs& a)
     a.Abrir(contas, QStringLiteral(R"(
         select c.conta, c.agencia_xml, c.conta_xml, c.dv_conta_xml, c.codlocc
           from descon c
-         where c.empresa in (%1) and coalesce(c.balco, '') not starting with '3111'
-         order by c.conta)")
-                        .arg(a.TodasEntidades));
+         where c.empresa = :entidade and coalesce(c.balco, '') not starting with '3111'
+         order by c.conta)"));
     const QString manutencao = QString::fromUtf8(kManutencao);
     for (const Linha c : contas) {
         const QString conta = c["conta"].texto();
         if (Empty(c["agencia_xml"].texto()))
-            log(a, "M.CTB.0001", QStringLiteral("Campo \"Agência\" Inválido"),
-                QStringLiteral("Campo \"Agência\" do ZOR não pode ser vazio para a Conta Bancária ") + conta,
-                manutencao);
+            a.erro(QStringLiteral("M.CTB.0001"), QStringLiteral("Campo \"Agência\" Inválido"),
+                   QStringLiteral("Campo \"Agência\" do ZOR não pode ser vazio para a Conta Bancária ") + conta,
+                   manutencao);
         if (Empty(c["conta_xml"].texto()))
-            log(a, "M.CTB.0002", QStringLiteral("Campo \"Conta Corrente\" Inválido"),
-                QStringLiteral("Campo \"Conta Corrente\" do ZOR não pode ser vazio para a Conta Bancária ") + conta,
-                manutencao);
+            a.erro(QStringLiteral("M.CTB.0002"), QStringLiteral("Campo \"Conta Corrente\" Inválido"),
+                   QStringLiteral("Campo \"Conta Corrente\" do ZOR não pode ser vazio para a Conta Bancária ") + conta,
+                   manutencao);
         if (Empty(c["dv_conta_xml"].texto()))
-            log(a, "M.CTB.0003", QStringLiteral("Campo \"Digito da Conta Corrente\" Inválido"),
+            a.erro(
+                QStringLiteral("M.CTB.0003"), QStringLiteral("Campo \"Digito da Conta Corrente\" Inválido"),
                 QStringLiteral("Campo \"Digito da Conta Corrente\" do ZOR não pode ser vazio para a Conta Bancária ") +
                     conta,
                 manutencao);
         if (c["codlocc"].isNull())
-            log(a, "M.CTB.0004", QStringLiteral("Campo \"Unidade Executora\" Inválido"),
-                QStringLiteral("Campo \"Unidade Executora\" da Conta Bancária ") + conta +
-                    QStringLiteral(" não pode ser vazio"),
-                manutencao);
+            a.erro(QStringLiteral("M.CTB.0004"), QStringLiteral("Campo \"Unidade Executora\" Inválido"),
+                   QStringLiteral("Campo \"Unidade Executora\" da Conta Bancária ") + conta +
+                       QStringLiteral(" não pode ser vazio"),
+                   manutencao);
     }
 }
 
 // The account's key as records 10 and 11 write it; a missing check digit ("-1") is a blank.
-Registro contaTCE(const char* tipoRegistro, const Linha& l)
+ValoresBloco contaTCE(const Linha& l)
 {
-    return Registro()
-        .N(QString::fromLatin1(tipoRegistro), 2)
-        .N(l["codorgao"], 2)
-        .N(l["codunidade"], 2)
-        .N(l["banco"], 3)
-        .N(l["agencia"], 4)
-        .N(l["conta"], 12)
-        .S(l["dvconta"].texto().remove(QStringLiteral("-1")), 1)
-        .N(l["tipoconta"], 2);
+    return {l["banco"], l["agencia"], l["conta"], l["dvconta"].texto().remove(QStringLiteral("-1")), l["tipoconta"]};
+}
+
+// The balances of records 90 and 91.
+ValoresBloco saldos(const Linha& l)
+{
+    return {valor(l["saldoexercantcaixa"]), valor(l["saldoexercantbanco"]), valor(l["saldoexercantaplicacao"]),
+            valor(l["saldomessegcaixa"]),   valor(l["saldomessegbanco"]),   valor(l["saldomessegaplicacao"])};
 }
 
 } // namespace
@@ -197,11 +183,7 @@ const LeiauteArquivo& leiauteCTB()
             {"tipoRegistro",  N,          2},
             {"codorgao",      N,          2},
             {"codunidade",    N,          2},
-            {"banco",         N,          3},
-            {"agencia",       N,          4},
-            {"conta",         N,         12},
-            {"dvconta",       S,          1},
-            {"tipoconta",     N,          2},
+            blocoContaTCE(),
             {"saldoinicial",  V,         13},
             {"vlrentrada",    V,         13},
             {"vlrsaida",      V,         13},
@@ -213,11 +195,7 @@ const LeiauteArquivo& leiauteCTB()
             {"tipoRegistro",      N,          2},
             {"CODORGAO",          N,          2},
             {"CODUNIDADE",        N,          2},
-            {"BANCO",             N,          3},
-            {"AGENCIA",           N,          4},
-            {"CONTA",             N,         12},
-            {"DVCONTA",           S,          1},
-            {"TIPOCONTA",         N,          2},
+            blocoContaTCE(),
             {"`codFonteRecurso`", N,          6},
             {"SALDOINICIAL",      V,         13},
             {"VLRENTRADA",        V,         13},
@@ -258,89 +236,69 @@ const LeiauteArquivo& leiauteCTB()
 
 void CTB(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString& mes = ctx.mes();
-    const PeriodoMes p{mes, a.Exerc};
+    const PeriodoMes& p = ctx.periodo;
     verificarCadastro(a);
 
-    const QString subcontasDoMes = subcontas(p);
+    const QString subcontasDoMes = subcontas();
     const QString daConta = somasDaConta(p);
-    a.SQL(somadas(a, subcontasDoMes, QStringLiteral("identificada = 1 and aberta = 1"), kContaTCE, daConta));
+    const Parametros parametros{{QStringLiteral("inicioExercicio"), QDate(p.inicio().year(), 1, 1)}};
+    ConjuntoDados contas;
+    a.SQL(contas, somadas(subcontasDoMes, QStringLiteral("identificada = 1 and aberta = 1"), kContaTCE, daConta),
+          parametros);
     // Per fund source, closed accounts too.
-    a.Abrir(a.CdsSql2, somadas(a, subcontasDoMes, QStringLiteral("identificada = 1"), kContaTCE + kFonte, daConta));
-    a.Abrir(a.CdsSql3,
-            somadas(a, subcontasDoMes, QStringLiteral("1 = 1"), {"codorgao", "codunidade"}, somasDaUnidade()));
-    a.Abrir(a.CdsSql4, somadas(a, subcontasDoMes, QStringLiteral("1 = 1"),
-                               QStringList{"codorgao", "codunidade"} + kFonte, somasDaUnidade()));
+    ConjuntoDados fontes;
+    a.Abrir(fontes, somadas(subcontasDoMes, QStringLiteral("identificada = 1"), kContaTCE + kFonte, daConta),
+            parametros);
+    ConjuntoDados unidades;
+    a.Abrir(unidades, somadas(subcontasDoMes, QStringLiteral("1 = 1"), {"codorgao", "codunidade"}, somasDaUnidade()),
+            parametros);
+    ConjuntoDados fontesDaUnidade;
+    a.Abrir(fontesDaUnidade,
+            somadas(subcontasDoMes, QStringLiteral("1 = 1"), QStringList{"codorgao", "codunidade"} + kFonte,
+                    somasDaUnidade()),
+            parametros);
 
     const QString ajuste = QString::fromUtf8(kAjuste);
     const QString manutencao = QString::fromUtf8(kManutencao);
-    for (const Linha l : a.CdsSql) {
+    for (const Linha l : contas) {
         const QString conta = l["conta"].texto() + u'-' + l["dvconta"].texto();
         if (negativo(l["saldoinicial"]))
-            log(a, "M.CTB.0005", QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
-                QStringLiteral("Campo \"Saldo Inicial\" não pode ser vazio para a Conta Bancária ") + conta, ajuste);
+            a.erro(QStringLiteral("M.CTB.0005"), QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
+                   QStringLiteral("Campo \"Saldo Inicial\" não pode ser vazio para a Conta Bancária ") + conta, ajuste);
         if (negativo(l["vlrsaldofinal"]))
-            log(a, "M.CTB.0006", QStringLiteral("Campo \"Saldo Final\" Inválido"),
-                QStringLiteral("Campo \"Saldo Final\" não pode ser vazio para a Conta Bancária ") + conta, ajuste);
-        a.GravaLinha(contaTCE("10", l)
-                         .V(valor(l["saldoinicial"]), 13)
-                         .V(valor(l["vlrentrada"]), 13)
-                         .V(valor(l["vlrsaida"]), 13)
-                         .V(valor(l["vlrsaldofinal"]), 13)
-                         .S({}, 10)
-                         .N(a.Seq, 6));
+            a.erro(QStringLiteral("M.CTB.0006"), QStringLiteral("Campo \"Saldo Final\" Inválido"),
+                   QStringLiteral("Campo \"Saldo Final\" não pode ser vazio para a Conta Bancária ") + conta, ajuste);
+        a.gravar(u"10", {l["codorgao"], l["codunidade"], contaTCE(l), valor(l["saldoinicial"]), valor(l["vlrentrada"]),
+                         valor(l["vlrsaida"]), valor(l["vlrsaldofinal"])});
 
-        a.CdsSql2.filtrar(
+        fontes.filtrar(
             {"codorgao", "codunidade", "banco", "agencia", "conta", "dvconta", "tipoconta"},
             {l["codorgao"], l["codunidade"], l["banco"], l["agencia"], l["conta"], l["dvconta"], l["tipoconta"]});
-        for (const Linha f : a.CdsSql2) {
+        for (const Linha f : fontes) {
             const QString fonte = f["fongrupo"].texto() + u'.' + f["foncodigo"].texto() + u'.' + f["vingrupo"].texto();
             const QString naConta = conta + QStringLiteral(" fonte: ") + fonte;
             if (p.mes == u"01" && !f["saldoinicial"].decimal().arredondado(2).zero() && f["fongrupo"].texto() != u"2")
-                log(a, "M.CTB.0007", QStringLiteral("Campo \"Fonte de Recurso x Saldo Inicial\" Inválido"),
+                a.erro(
+                    QStringLiteral("M.CTB.0007"), QStringLiteral("Campo \"Fonte de Recurso x Saldo Inicial\" Inválido"),
                     QStringLiteral("Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária ") +
                         naConta,
                     manutencao);
             if (negativo(f["saldoinicial"]))
-                log(a, "M.CTB.0008", QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
-                    QStringLiteral("Saldo Inicial não pode ser negativo - Conta Bancária ") + naConta, manutencao);
+                a.erro(QStringLiteral("M.CTB.0008"), QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
+                       QStringLiteral("Saldo Inicial não pode ser negativo - Conta Bancária ") + naConta, manutencao);
             if (negativo(f["vlrsaldofinal"]))
-                log(a, "M.CTB.0009", QStringLiteral("Campo \"Saldo Final\" Inválido"),
-                    QStringLiteral("Saldo Final não pode ser negativo - Conta Bancária ") + naConta, manutencao);
-            a.GravaLinha(contaTCE("11", f)
-                             .N(codFonteRecurso(f), 6)
-                             .V(valor(f["saldoinicial"]), 13)
-                             .V(valor(f["vlrentrada"]), 13)
-                             .V(valor(f["vlrsaida"]), 13)
-                             .V(valor(f["vlrsaldofinal"]), 17)
-                             .N(a.Seq, 6));
+                a.erro(QStringLiteral("M.CTB.0009"), QStringLiteral("Campo \"Saldo Final\" Inválido"),
+                       QStringLiteral("Saldo Final não pode ser negativo - Conta Bancária ") + naConta, manutencao);
+            a.gravar(u"11", {f["codorgao"], f["codunidade"], contaTCE(f), codFonteRecurso(f), valor(f["saldoinicial"]),
+                             valor(f["vlrentrada"]), valor(f["vlrsaida"]), valor(f["vlrsaldofinal"])});
         }
     }
 
     // The balances of each budget unit, and of each of its fund sources.
-    auto saldos = [&](Registro r, const Linha& l) -> Registro {
-        return r.V(valor(l["saldoexercantcaixa"]), 13)
-            .V(valor(l["saldoexercantbanco"]), 13)
-            .V(valor(l["saldoexercantaplicacao"]), 13)
-            .V(valor(l["saldomessegcaixa"]), 13)
-            .V(valor(l["saldomessegbanco"]), 13)
-            .V(valor(l["saldomessegaplicacao"]), 13);
-    };
-    for (const Linha u : a.CdsSql3) {
-        a.GravaLinha(saldos(Registro().N(QStringLiteral("90"), 2).N(u["codorgao"], 2).N(u["codunidade"], 2), u)
-                         .S({}, 6)
-                         .N(a.Seq, 6));
-        a.CdsSql4.filtrar({"codorgao", "codunidade"}, {u["codorgao"], u["codunidade"]});
-        for (const Linha f : a.CdsSql4)
-            a.GravaLinha(saldos(Registro()
-                                    .N(QStringLiteral("91"), 2)
-                                    .N(f["codorgao"], 2)
-                                    .N(f["codunidade"], 2)
-                                    .N(codFonteRecurso(f), 6),
-                                f)
-                             .N(a.Seq, 6));
+    for (const Linha u : unidades) {
+        a.gravar(u"90", {u["codorgao"], u["codunidade"], saldos(u)});
+        fontesDaUnidade.filtrar({"codorgao", "codunidade"}, {u["codorgao"], u["codunidade"]});
+        for (const Linha f : fontesDaUnidade)
+            a.gravar(u"91", {f["codorgao"], f["codunidade"], codFonteRecurso(f), saldos(f)});
     }
-    a.CdsSql2.fechar();
-    a.CdsSql3.fechar();
-    a.CdsSql4.fechar();
 }

@@ -1,8 +1,10 @@
 #include "extra_orcamentarias.h"
 
 #include "conta_bancaria.h"
+#include "contexto.h"
 #include "fonte_recurso.h"
 #include "funcoes.h"
+#include "selecao.h"
 #include "tdmarqs.h"
 
 #include <QStringList>
@@ -45,12 +47,11 @@ QString juncoesTransferencia(Origem origem)
         .arg(origem == Origem::Receita ? QStringLiteral("rc") : QStringLiteral("p"));
 }
 
-// The movements of the month of the run's entities' items.
-QString doMes(const TDMArqs& a, const QString& mes, Origem origem)
+// The movements of the month of the run's entity's items.
+QString doMes(Origem origem)
 {
-    return QStringLiteral("x.empresa in (%1) and extract(month from %2.dtlan) = %3")
-        .arg(a.TodasEntidades, origem == Origem::Receita ? QStringLiteral("rc") : QStringLiteral("r"),
-             QString::number(mes.toInt()));
+    return QStringLiteral("x.empresa = :entidade and ") +
+           sqlNoMes(origem == Origem::Receita ? QStringLiteral("rc.dtlan") : QStringLiteral("r.dtlan"));
 }
 
 // The account of the movement's line: "3237" transfers between entities, "3211" commitments
@@ -90,7 +91,7 @@ struct Ramo {
     QString aMais = {}; // further columns, after the value
 };
 
-QString selecao(const TDMArqs& a, const QString& mes, const Ramo& r)
+QString selecao(const Ramo& r)
 {
     return QStringLiteral(R"(
         select e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as desconto, %2 as categoria, %3,
@@ -99,37 +100,14 @@ QString selecao(const TDMArqs& a, const QString& mes, const Ramo& r)
          where %10 and %11)")
         .arg(r.desconto, r.categoria, r.classificacao, r.numero,
              sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c")).colunas(), r.valor, r.aMais, juncoes(r.origem),
-             r.transferencia ? juncoesTransferencia(r.origem) : QString(), doMes(a, mes, r.origem), r.condicao);
-}
-
-QString uniao(const QStringList& ramos, const QString& ordem)
-{
-    return QStringLiteral("select * from (") + ramos.join(QStringLiteral("\n        union all")) +
-           QStringLiteral("\n        ) order by ") + ordem;
+             r.transferencia ? juncoesTransferencia(r.origem) : QString(), doMes(r.origem), r.condicao);
 }
 
 // The classification and number every record of a movement opens with.
-Registro movimento(const char* tipoRegistro, const Linha& l)
+ValoresBloco movimento(const Linha& l)
 {
-    return Registro()
-        .N(QString::fromLatin1(tipoRegistro), 2)
-        .N(l["codorgao"], 2)
-        .N(l["codunidade"], 2)
-        .N(l["categoria"], 1)
-        .N(l["tipolancamento"], 2)
-        .N(l["subtipo"], 3)
-        .N(l["desdobrasubtipo"], 3)
-        .N(l["nrextra"], 6);
-}
-
-Registro conta(const Linha& l)
-{
-    return Registro().N(l["codunidadefinanceiro"], 2).campos(camposContaTCE(l));
-}
-
-void log(TDMArqs& a, const char* codigo, const QString& descricao, const QString& problema, const QString& solucao)
-{
-    a.Log(QString::fromLatin1(codigo), descricao, QStringLiteral("E"), a.Arq, problema, solucao, a.Seq);
+    return {l["codorgao"], l["codunidade"],      l["categoria"], l["tipolancamento"],
+            l["subtipo"],  l["desdobrasubtipo"], l["nrextra"]};
 }
 
 const QString kDeReceita = QStringLiteral("case when rc.pkemp is not null then 'S' else 'N' end");
@@ -164,11 +142,7 @@ const LeiauteArquivo& leiauteEXT()
             {"DesdobraSubTipo",      N,          3},
             {"nrExtraOrcamentaria",  N,          6},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"valor",                V,         13},
             {"filler",               S,         26},
             {"Seq",                  N,          6},
@@ -183,11 +157,7 @@ const LeiauteArquivo& leiauteEXT()
             {"DesdobraSubTipo",      N,          3},
             {"nrExtraOrcamentaria",  N,          6},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"`codFonteRecurso`",    N,          6},
             {"valor",                V,         13},
             {"filler",               S,         20},
@@ -228,11 +198,7 @@ const LeiauteArquivo& leiauteAEX()
             {"nrExtraOrcamentaria",  N,          6},
             {"dtAnula",              DSBarra,    8},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"valor",                V,         13},
             {"filler",               S,          6},
             {"Seq",                  N,          6},
@@ -248,11 +214,7 @@ const LeiauteArquivo& leiauteAEX()
             {"nrExtraOrcamentaria",  N,          6},
             {"dtAnula",              DSBarra,    8},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"`codFonteRecurso`",    N,          6},
             {"Valor",                V,         13},
             {"Seq",                  N,          6},
@@ -262,18 +224,17 @@ const LeiauteArquivo& leiauteAEX()
 }
 // clang-format on
 
-void EXT(TDMArqs& a, const ContextoGeracao& ctx)
+void EXT(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
     // Items the court must know the unit of; their movements are written all the same.
     ConjuntoDados semUnidade;
     a.Abrir(semUnidade, QStringLiteral(R"(
         select x.extra from extra x
-         where x.empresa in (%1) and x.codlo_ex is null and coalesce(x.balco, '') not starting with '3211'
-         order by x.extra)")
-                            .arg(a.TodasEntidades));
+         where x.empresa = :entidade and x.codlo_ex is null and coalesce(x.balco, '') not starting with '3211'
+         order by x.extra)"));
     for (const Linha x : semUnidade)
-        log(a, "M.EXT.0001", QStringLiteral("Campo Código da Unidade Inválido"),
+        a.erro(
+            QStringLiteral("M.EXT.0001"), QStringLiteral("Campo Código da Unidade Inválido"),
             QStringLiteral("Campo \"Código da Unidade\" não pode ser vazio"),
             QStringLiteral("Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
                            "para a Ficha Extra ") +
@@ -286,88 +247,87 @@ void EXT(TDMArqs& a, const ContextoGeracao& ctx)
     const QString listaColunas = kColunas.join(QStringLiteral(", "));
     // A revenue posting needs a bank account of its own; a payment is summed per order and
     // account.
-    a.SQL(uniao(
-        {
-            selecao(a, mes,
+    ConjuntoDados movimentos;
+    a.SQL(
+        movimentos,
+        sqlUniao(
+            {
+                selecao(
                     {Origem::Receita, kDeReceita, QStringLiteral("0"), item, QStringLiteral("rc.nlanc"),
                      QStringLiteral("rc.varec"),
                      QStringLiteral("rd.extra = 'S' and %1 not starting with '3237' and rc.varec > 0").arg(receita)}),
-            QStringLiteral("\n        select %1, sum(valor) as valor from (%2\n        ) group by %1")
-                .arg(listaColunas,
-                     selecao(a, mes,
-                             {Origem::Pagamento, QStringLiteral("'N'"), QStringLiteral("1"), item,
-                              QStringLiteral("r.ordpgseq"), QStringLiteral("r.valor"),
-                              QStringLiteral("d.extra = 'S' and %1 not starting with '3237' and %1 not starting "
-                                             "with '3211' and r.valor > 0")
-                                  .arg(pagamento)})),
-            selecao(a, mes,
-                    {Origem::Receita, QStringLiteral("'N'"), QStringLiteral("case when rc.varec > 0 then 0 else 1 end"),
-                     transferencia, QStringLiteral("rc.nlanc"), QStringLiteral("abs(rc.varec)"),
-                     receita + QStringLiteral(" starting with '3237'"), true}),
-            selecao(a, mes,
-                    {Origem::Pagamento, QStringLiteral("'N'"),
-                     QStringLiteral("case when r.valor > 0 then 1 else 0 end"), transferencia,
-                     QStringLiteral("r.ordpgseq"), QStringLiteral("abs(r.valor)"),
-                     pagamento + QStringLiteral(" starting with '3237'"), true}),
-        },
-        QStringLiteral("codunidade, desdobrasubtipo, categoria, tipolancamento, subtipo, nrextra, banco, agencia, "
-                       "conta, fongrupo, foncodigo, vingrupo")));
+                QStringLiteral("\n        select %1, sum(valor) as valor from (%2\n        ) group by %1")
+                    .arg(listaColunas,
+                         selecao({Origem::Pagamento, QStringLiteral("'N'"), QStringLiteral("1"), item,
+                                  QStringLiteral("r.ordpgseq"), QStringLiteral("r.valor"),
+                                  QStringLiteral("d.extra = 'S' and %1 not starting with '3237' and %1 not starting "
+                                                 "with '3211' and r.valor > 0")
+                                      .arg(pagamento)})),
+                selecao({Origem::Receita, QStringLiteral("'N'"),
+                         QStringLiteral("case when rc.varec > 0 then 0 else 1 end"), transferencia,
+                         QStringLiteral("rc.nlanc"), QStringLiteral("abs(rc.varec)"),
+                         receita + QStringLiteral(" starting with '3237'"), true}),
+                selecao({Origem::Pagamento, QStringLiteral("'N'"),
+                         QStringLiteral("case when r.valor > 0 then 1 else 0 end"), transferencia,
+                         QStringLiteral("r.ordpgseq"), QStringLiteral("abs(r.valor)"),
+                         pagamento + QStringLiteral(" starting with '3237'"), true}),
+            },
+            QStringLiteral("codunidade, desdobrasubtipo, categoria, tipolancamento, subtipo, nrextra, banco, agencia, "
+                           "conta, fongrupo, foncodigo, vingrupo")));
 
     const QString configuracao =
         QStringLiteral("Entre no Módulo Gerador TXT > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
-    for (const Linha l : a.CdsSql) {
+    for (const Linha l : movimentos) {
         if (Empty(l["tipolancamento"].texto()))
-            log(a, "M.EXT.0002", QStringLiteral("Campo Tipo de Lançamento Inválido"),
-                QStringLiteral("Campo \"Tipo de Lançamento\" não pode ser vazio"), configuracao);
+            a.erro(QStringLiteral("M.EXT.0002"), QStringLiteral("Campo Tipo de Lançamento Inválido"),
+                   QStringLiteral("Campo \"Tipo de Lançamento\" não pode ser vazio"), configuracao);
         if (Empty(l["subtipo"].texto()))
-            log(a, "M.EXT.0003", QStringLiteral("Campo SubTipo Inválido"),
-                QStringLiteral("Campo \"SubTipo\" não pode ser vazio"), configuracao);
+            a.erro(QStringLiteral("M.EXT.0003"), QStringLiteral("Campo SubTipo Inválido"),
+                   QStringLiteral("Campo \"SubTipo\" não pode ser vazio"), configuracao);
         if (Empty(l["desdobrasubtipo"].texto()))
-            log(a, "M.EXT.0004", QStringLiteral("Campo Desdobro do SubTipo Inválido"),
-                QStringLiteral("Campo \"Desdobro do SubTipo\" não pode ser vazio"), configuracao);
-        a.GravaLinha(movimento("10", l).S(l["descricao"], 50).V(l["valor"], 13).N(a.Seq, 6));
+            a.erro(QStringLiteral("M.EXT.0004"), QStringLiteral("Campo Desdobro do SubTipo Inválido"),
+                   QStringLiteral("Campo \"Desdobro do SubTipo\" não pode ser vazio"), configuracao);
+        a.gravar(u"10", {movimento(l), l["descricao"], l["valor"]});
         if (l["desconto"].texto() == u"S")
             continue;
-        a.GravaLinha(movimento("11", l).campos(conta(l)).V(l["valor"], 13).S({}, 26).N(a.Seq, 6));
-        a.GravaLinha(
-            movimento("12", l).campos(conta(l)).N(codFonteRecurso(l), 6).V(l["valor"], 13).S({}, 20).N(a.Seq, 6));
+        a.gravar(u"11", {movimento(l), l["codunidadefinanceiro"], valoresContaTCE(l), l["valor"]});
+        a.gravar(u"12", {movimento(l), l["codunidadefinanceiro"], valoresContaTCE(l), codFonteRecurso(l), l["valor"]});
     }
 }
 
-void AEX(TDMArqs& a, const ContextoGeracao& ctx)
+void AEX(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
     // An annulment is known by the movement it annuls: the posting it names, else its own; for a
     // payment, the order that paid the liquidation its own liquidation annuls, else its own.
     const QString ordemAnulada = QStringLiteral(R"(coalesce((select min(o.ordpgseq) from dessub ds
                      join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsuba
                      join ordpag o on o.ordpg = s.ordpg
                     where ds.pkemp = r.pkemp and ds.numsub = r.numsub), r.ordpgseq))");
-    a.SQL(uniao(
-        {
-            selecao(a, mes,
-                    {Origem::Receita, kDeReceita, QStringLiteral("0"), QString::fromLatin1(kClassificacaoItem),
-                     QStringLiteral("coalesce(rc.nlanc_anula, rc.nlanc)"), QStringLiteral("-rc.varec"),
-                     QStringLiteral("rd.extra = 'S' and %1 not starting with '3237' and rc.varec < 0")
-                         .arg(balco(Origem::Receita)),
-                     false, QStringLiteral(", rc.dtlan as dtanula")}),
-            selecao(a, mes,
-                    {Origem::Pagamento, QStringLiteral("'N'"), QStringLiteral("1"),
-                     QString::fromLatin1(kClassificacaoItem), ordemAnulada, QStringLiteral("-r.valor"),
-                     QStringLiteral("d.extra = 'S' and %1 not starting with '3237' and %1 not starting with '3211' "
-                                    "and r.valor < 0")
-                         .arg(balco(Origem::Pagamento)),
-                     false, QStringLiteral(", r.dtlan as dtanula")}),
-        },
-        QStringLiteral("codunidade, categoria, nrextra, dtanula, banco, agencia, conta, fongrupo, foncodigo, "
-                       "vingrupo")));
+    ConjuntoDados anulacoes;
+    a.SQL(anulacoes,
+          sqlUniao(
+              {
+                  selecao({Origem::Receita, kDeReceita, QStringLiteral("0"), QString::fromLatin1(kClassificacaoItem),
+                           QStringLiteral("coalesce(rc.nlanc_anula, rc.nlanc)"), QStringLiteral("-rc.varec"),
+                           QStringLiteral("rd.extra = 'S' and %1 not starting with '3237' and rc.varec < 0")
+                               .arg(balco(Origem::Receita)),
+                           false, QStringLiteral(", rc.dtlan as dtanula")}),
+                  selecao({Origem::Pagamento, QStringLiteral("'N'"), QStringLiteral("1"),
+                           QString::fromLatin1(kClassificacaoItem), ordemAnulada, QStringLiteral("-r.valor"),
+                           QStringLiteral("d.extra = 'S' and %1 not starting with '3237' and %1 not starting with "
+                                          "'3211' and r.valor < 0")
+                               .arg(balco(Origem::Pagamento)),
+                           false, QStringLiteral(", r.dtlan as dtanula")}),
+              },
+              QStringLiteral("codunidade, categoria, nrextra, dtanula, banco, agencia, conta, fongrupo, foncodigo, "
+                             "vingrupo")));
 
-    for (const Linha l : a.CdsSql) {
-        auto anulacao = [&](const char* tipo) { return movimento(tipo, l).DSBarra(l["dtanula"]); };
-        a.GravaLinha(anulacao("10").V(l["valor"], 13).S({}, 30).N(a.Seq, 6));
+    for (const Linha l : anulacoes) {
+        a.gravar(u"10", {movimento(l), l["dtanula"], l["valor"]});
         if (l["desconto"].texto() == u"S")
             continue;
-        a.GravaLinha(anulacao("11").campos(conta(l)).V(l["valor"], 13).S({}, 6).N(a.Seq, 6));
-        a.GravaLinha(anulacao("12").campos(conta(l)).N(codFonteRecurso(l), 6).V(l["valor"], 13).N(a.Seq, 6));
+        a.gravar(u"11", {movimento(l), l["dtanula"], l["codunidadefinanceiro"], valoresContaTCE(l), l["valor"]});
+        a.gravar(u"12", {movimento(l), l["dtanula"], l["codunidadefinanceiro"], valoresContaTCE(l), codFonteRecurso(l),
+                         l["valor"]});
     }
 }

@@ -1,8 +1,8 @@
 #include "receitas.h"
 
 #include "conta_bancaria.h"
+#include "contexto.h"
 #include "fonte_recurso.h"
-#include "funcoes.h"
 #include "rubrica.h"
 #include "tdmarqs.h"
 
@@ -23,32 +23,32 @@ QString lista(int de, int ate)
 
 // ---- REC record 10 ---------------------------------------------------------------------------
 
-// The items of the run's entities, one row per court organ, unit, item and name, for the record
+// The items of the run's entity, one row per court organ, unit, item and name, for the record
 // 10 of REC; `g` is then the alias of this table.
-QString sqlGruposDoItem(ClasseReceita classe, const QString& entidades)
+QString sqlGruposDoItem(ClasseReceita classe)
 {
     if (classe == ClasseReceita::DeducaoTCE)
         return QStringLiteral(R"(
-            select e.codaudesp as codorgao, u.codaudesp as codunidade, %2 as rubrica, n.nomre as especificacao
+            select e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as rubrica, n.nomre as especificacao
               from recorc_deducoes ded
               join recdis rd on rd.codre = ded.codre_ref
               join tabempresa e on e.empresa = rd.empresa
               join tabunidade u on u.codlo = rd.codlorec
               left join rectab n on n.codre = ded.codre
-             where %3 and rd.empresa in (%1)
+             where %2 and rd.empresa = :entidade
              group by 1, 2, 3, 4)")
-            .arg(entidades, sqlRubricaDeducaoTCE(QStringLiteral("ded"), true),
+            .arg(sqlRubricaDeducaoTCE(QStringLiteral("ded"), true),
                  sqlClasseReceita(classe, QStringLiteral("ded.codre_ref")));
     return QStringLiteral(R"(
-            select e.codaudesp as codorgao, u.codaudesp as codunidade, %2 as rubrica, o.nomre as especificacao
+            select e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as rubrica, o.nomre as especificacao
               from recdis rd
               join tabempresa e on e.empresa = rd.empresa
               join tabunidade u on u.codlo = rd.codlorec
               join rectab t on t.codre = rd.codre
               left join rectab o on o.codre = t.codre_origem
-             where %3 and rd.extra = 'N' and rd.empresa in (%1)
+             where %2 and rd.extra = 'N' and rd.empresa = :entidade
              group by 1, 2, 3, 4)")
-        .arg(entidades, sqlRubricaOrigem(QStringLiteral("t")), sqlClasseReceita(classe));
+        .arg(sqlRubricaOrigem(QStringLiteral("t")), sqlClasseReceita(classe));
 }
 
 // The revenue lines `l` of the item `g`: of any entity with the item's court organ code and any
@@ -81,9 +81,8 @@ LinhasDoItem linhasDoItem(ClasseReceita classe)
 
 // Record 10 of REC: the item's updated forecast up to the month, the month's collections and the
 // collections since January. Deductions reduce the revenue, so their amounts change sign.
-QString sqlItensREC(const QString& entidades, int mes)
+QString sqlItensREC()
 {
-    const QString m = QString::number(mes);
     // A collection is told by its amount to the cent.
     const QString varec = QStringLiteral("cast(p.varec as numeric(14,2))");
     QStringList ramos;
@@ -104,13 +103,13 @@ QString sqlItensREC(const QString& entidades, int mes)
                 : soma(QStringLiteral("l.totor"), QStringLiteral("recdis l"), QStringLiteral("1 = 1"));
         const QString alteracoes =
             soma(QStringLiteral("x.valor"), QStringLiteral("recalp x join recdis l on l.ficha = x.ficha"),
-                 QStringLiteral("extract(month from x.dtlan) <= ") + m);
+                 QStringLiteral("extract(month from x.dtlan) <= :mes"));
         const QString lancamentos = QStringLiteral("receit p join recdis l on l.ficha = p.ficha");
-        const QString doMes =
-            soma(QStringLiteral("p.varec"), lancamentos,
-                 QStringLiteral("extract(month from p.dtlan) = %1 and %2 %3 0").arg(m, varec, ordinaria ? u">" : u"<"));
+        const QString doMes = soma(
+            QStringLiteral("p.varec"), lancamentos,
+            QStringLiteral("%1 and %2 %3 0").arg(sqlNoMes(QStringLiteral("p.dtlan")), varec, ordinaria ? u">" : u"<"));
         const QString acumulado =
-            soma(QStringLiteral("p.varec"), lancamentos, QStringLiteral("extract(month from p.dtlan) <= ") + m);
+            soma(QStringLiteral("p.varec"), lancamentos, QStringLiteral("extract(month from p.dtlan) <= :mes"));
         const QString sinal = ordinaria ? QString() : QStringLiteral("-");
         ramos << QStringLiteral(R"(
         select %1 as ramo, g.codorgao, g.codunidade, g.rubrica, g.especificacao,
@@ -119,7 +118,7 @@ QString sqlItensREC(const QString& entidades, int mes)
                %2%6 as vlarrecadadoacumulado
           from (%7) g)")
                      .arg(QString::number(++ramo), sinal, previsto, alteracoes, doMes, acumulado,
-                          sqlGruposDoItem(classe, entidades));
+                          sqlGruposDoItem(classe));
     }
     return ramos.join(QStringLiteral("\n        union all")) + QStringLiteral("\n         order by 1, 2, 3, 4, 5");
 }
@@ -134,9 +133,9 @@ enum class Nivel { Item, Conta, Fonte };
 // deductions. ARE counts their annulments: the other way round.
 enum class Sentido { Arrecadacao, Anulacao };
 
-// The month's postings of the run's entities' budget revenue lines, summed per item and as far
+// The month's postings of the run's entity's budget revenue lines, summed per item and as far
 // down as `nivel`; amounts come positive. Postings without a bank sub-account are left out.
-QString sqlMovimentos(const QString& entidades, int mes, Nivel nivel, Sentido sentido)
+QString sqlMovimentos(Nivel nivel, Sentido sentido)
 {
     const QString chave = sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c")).colunas();
     // REC weighs a posting by its amount to the cent; ARE as it is stored.
@@ -173,13 +172,12 @@ QString sqlMovimentos(const QString& entidades, int mes, Nivel nivel, Sentido se
           %4
           join descon_detalhe dd on dd.conta = p.conta and dd.contad = p.contad
           left join descon c on c.conta = p.conta
-         where extract(month from p.dtlan) = %5 and rd.empresa in (%6) and rd.extra = 'N'
-           and %7 and %8 %9 0
-         group by %10)")
+         where %5 and rd.empresa = :entidade and rd.extra = 'N'
+           and %6 and %7 %8 0
+         group by %9)")
                      .arg(QString::number(++ramo), selecao, positivos ? QString() : QStringLiteral("-"), codigo,
-                          QString::number(mes), entidades, sqlClasseReceita(classe), varec,
-                          positivos ? QStringLiteral(">") : QStringLiteral("<"))
-                     .arg(lista(2, colunas + 1));
+                          sqlNoMes(QStringLiteral("p.dtlan")), sqlClasseReceita(classe), varec,
+                          positivos ? QStringLiteral(">") : QStringLiteral("<"), lista(2, colunas + 1));
     }
     return ramos.join(QStringLiteral("\n        union all")) + QStringLiteral("\n         order by ") +
            lista(1, colunas + 1);
@@ -187,62 +185,34 @@ QString sqlMovimentos(const QString& entidades, int mes, Nivel nivel, Sentido se
 
 // ---- Records 11 and 12 -----------------------------------------------------------------------
 
-// How REC and ARE differ below the item: the width of the blank filler and the field type of the
-// check digit in record 12.
+// The postings of the month per bank account (records 11) and per bank account and source
+// (records 12), of REC's or of ARE's sense.
 struct Detalhes {
-    int brancos11;
-    int brancos12;
-    QStringView tipoDv12;
+    ConjuntoDados contas;
+    ConjuntoDados fontes;
 };
 
-// Records 11 of the item `item` and, below each, its records 12, from the datasets opened with
-// the postings per bank account (CdsSql2) and per bank account and source (CdsSql3). The
-// datasets are matched on the values the queries returned, not on the formatted fields.
-void gravarContas(TDMArqs& a, const Linha& item, const Detalhes& d)
+void abrirDetalhes(TDMArqs& a, Detalhes& d, Sentido sentido)
 {
-    a.CdsSql2.filtrar({"codorgao", "codunidade", "rubrica"}, {item["codorgao"], item["codunidade"], item["rubrica"]});
-    for (const Linha c : a.CdsSql2) {
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("11"), 2)
-                         .N(c["codorgao"], 2)
-                         .N(c["codunidade"], 2)
-                         .N(Peganumero(c["rubrica"].texto()), 9)
-                         .campos(camposContaTCE(c))
-                         .V(c["vlreceita"], 13)
-                         .S({}, d.brancos11)
-                         .N(a.Seq, 6));
-        a.CdsSql3.filtrar({"codorgao", "codunidade", "rubrica", "banco", "agencia", "conta", "dvconta", "tipoconta"},
-                          {c["codorgao"], c["codunidade"], c["rubrica"], c["banco"], c["agencia"], c["conta"],
-                           c["dvconta"], c["tipoconta"]});
-        for (const Linha f : a.CdsSql3) {
-            a.GravaLinha(Registro()
-                             .N(QStringLiteral("12"), 2)
-                             .N(f["codorgao"], 2)
-                             .N(f["codunidade"], 2)
-                             .N(Peganumero(f["rubrica"].texto()), 9)
-                             .N(f["banco"], 3)
-                             .N(f["agencia"], 4)
-                             .N(f["conta"], 12)
-                             .campo(d.tipoDv12, f["dvconta"], 1)
-                             .N(f["tipoconta"], 2)
-                             .N(codFonteRecurso(f), 6)
-                             .V(f["vlreceita"], 13)
-                             .S({}, d.brancos12)
-                             .N(a.Seq, 6));
-        }
+    a.Abrir(d.contas, sqlMovimentos(Nivel::Conta, sentido));
+    a.Abrir(d.fontes, sqlMovimentos(Nivel::Fonte, sentido));
+}
+
+// Records 11 of the item `item` and, below each, its records 12. The datasets are matched on the
+// values the queries returned, not on the formatted fields. REC and ARE write these records
+// alike; ARE's layout declares the check digit of record 12 numeric, which its writer applies.
+void gravarContas(TDMArqs& a, const Linha& item, Detalhes& d)
+{
+    d.contas.filtrar({"codorgao", "codunidade", "rubrica"}, {item["codorgao"], item["codunidade"], item["rubrica"]});
+    for (const Linha c : d.contas) {
+        a.gravar(u"11", {c["codorgao"], c["codunidade"], c["rubrica"], valoresContaTCE(c), c["vlreceita"]});
+        d.fontes.filtrar({"codorgao", "codunidade", "rubrica", "banco", "agencia", "conta", "dvconta", "tipoconta"},
+                         {c["codorgao"], c["codunidade"], c["rubrica"], c["banco"], c["agencia"], c["conta"],
+                          c["dvconta"], c["tipoconta"]});
+        for (const Linha f : d.fontes)
+            a.gravar(u"12", {f["codorgao"], f["codunidade"], f["rubrica"], valoresContaTCE(f), codFonteRecurso(f),
+                             f["vlreceita"]});
     }
-}
-
-void abrirDetalhes(TDMArqs& a, int mes, Sentido sentido)
-{
-    a.Abrir(a.CdsSql2, sqlMovimentos(a.TodasEntidades, mes, Nivel::Conta, sentido));
-    a.Abrir(a.CdsSql3, sqlMovimentos(a.TodasEntidades, mes, Nivel::Fonte, sentido));
-}
-
-void fecharDetalhes(TDMArqs& a)
-{
-    a.CdsSql2.fechar();
-    a.CdsSql3.fechar();
 }
 
 } // namespace
@@ -268,11 +238,7 @@ const LeiauteArquivo& leiauteREC()
             {"CodOrgao",     N,          2},
             {"CodUnidade",   N,          2},
             {"Rubrica",      N,          9},
-            {"banco",        N,          3},
-            {"agencia",      N,          4},
-            {"conta",        N,         12},
-            {"dvconta",      S,          1},
-            {"tipoconta",    N,          2},
+            blocoContaTCE(),
             {"vlreceita",    V,         13},
             {"filler",       S,        104},
             {"Seq",          N,          6},
@@ -282,11 +248,7 @@ const LeiauteArquivo& leiauteREC()
             {"CodOrgao",        N,          2},
             {"CodUnidade",      N,          2},
             {"Rubrica",         N,          9},
-            {"banco",           N,          3},
-            {"agencia",         N,          4},
-            {"conta",           N,         12},
-            {"dvconta",         S,          1},
-            {"tipoconta",       N,          2},
+            blocoContaTCE(),
             {"codFonteRecurso", N,          6},
             {"vlreceita",       V,         13},
             {"filler",          S,         98},
@@ -316,11 +278,7 @@ const LeiauteArquivo& leiauteARE()
             {"CodOrgao",     N,          2},
             {"CodUnidade",   N,          2},
             {"Rubrica",      N,          9},
-            {"Banco",        N,          3},
-            {"Agencia",      N,          4},
-            {"Conta",        N,         12},
-            {"DvConta",      S,          1},
-            {"TipoConta",    N,          2},
+            blocoContaTCE(),
             {"VlReceita",    V,         13},
             {"filler",       S,        233},
             {"Seq",          N,          6},
@@ -345,67 +303,50 @@ const LeiauteArquivo& leiauteARE()
 }
 // clang-format on
 
-void REC(TDMArqs& a, const ContextoGeracao& ctx)
+void REC(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
-    const int m = mes.toInt();
-
     // A posting whose bank account belongs to another unit than its revenue line is still
     // counted; the user is told to correct it.
-    a.SQL(QStringLiteral(R"(
+    ConjuntoDados outraUnidade;
+    a.Abrir(outraUnidade, QStringLiteral(R"(
         select p.nlanc
           from receit p
           join recdis rd on rd.ficha = p.ficha
           join descon c on c.conta = p.conta
-         where extract(month from p.dtlan) = %2 and p.varec <> 0 and rd.empresa in (%1)
+         where %1 and p.varec <> 0 and rd.empresa = :entidade
            and c.codlocc <> rd.codlorec
          order by p.nlanc)")
-              .arg(a.TodasEntidades, QString::number(m)));
-    for (const Linha l : a.CdsSql)
-        a.Log(
+                              .arg(sqlNoMes(QStringLiteral("p.dtlan"))));
+    for (const Linha l : outraUnidade)
+        a.erro(
             QStringLiteral("M.REC.0001"), QStringLiteral("Unidade Orçamentária da Receita Inválida"),
-            QStringLiteral("E"), a.Arq,
             QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita ") +
                 l["nlanc"].texto(),
-            QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"), a.Seq);
+            QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"));
 
-    a.SQL(sqlItensREC(a.TodasEntidades, m));
-    abrirDetalhes(a, m, Sentido::Arrecadacao);
-    for (const Linha l : a.CdsSql) {
+    ConjuntoDados itens;
+    a.SQL(itens, sqlItensREC());
+    Detalhes detalhes;
+    abrirDetalhes(a, detalhes, Sentido::Arrecadacao);
+    for (const Linha l : itens) {
         // Items with a forecast but nothing collected in the month are not reported.
         if (l["vlarrecadadomes"].decimal().zero())
             continue;
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("10"), 2)
-                         .N(l["codorgao"], 2)
-                         .N(l["codunidade"], 2)
-                         .N(Peganumero(l["rubrica"].texto()), 9)
-                         .S(l["especificacao"], 100)
-                         .V(l["vlprevisto"], 13)
-                         .V(l["vlarrecadadomes"], 13)
-                         .V(l["vlarrecadadoacumulado"], 13)
-                         .N(a.Seq, 6));
-        gravarContas(a, l, {104, 98, u"S"});
+        a.gravar(u"10", {l["codorgao"], l["codunidade"], l["rubrica"], l["especificacao"], l["vlprevisto"],
+                         l["vlarrecadadomes"], l["vlarrecadadoacumulado"]});
+        gravarContas(a, l, detalhes);
     }
-    fecharDetalhes(a);
 }
 
-void ARE(TDMArqs& a, const ContextoGeracao& ctx)
+void ARE(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
-    const int m = mes.toInt();
-    a.SQL(sqlMovimentos(a.TodasEntidades, m, Nivel::Item, Sentido::Anulacao));
-    abrirDetalhes(a, m, Sentido::Anulacao);
-    for (const Linha l : a.CdsSql) {
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("10"), 2)
-                         .N(l["codorgao"], 2)
-                         .N(l["codunidade"], 2)
-                         .N(Peganumero(l["rubrica"].texto()), 9)
-                         .V(l["vlreceita"], 13)
-                         .S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255)
-                         .N(a.Seq, 6));
-        gravarContas(a, l, {233, 227, u"N"});
+    ConjuntoDados itens;
+    a.SQL(itens, sqlMovimentos(Nivel::Item, Sentido::Anulacao));
+    Detalhes detalhes;
+    abrirDetalhes(a, detalhes, Sentido::Anulacao);
+    for (const Linha l : itens) {
+        a.gravar(u"10",
+                 {l["codorgao"], l["codunidade"], l["rubrica"], l["vlreceita"], QStringLiteral("ANULAÇÃO DE RECEITA")});
+        gravarContas(a, l, detalhes);
     }
-    fecharDetalhes(a);
 }

@@ -1,0 +1,58 @@
+#include "rel_previa.h"
+
+#include "erros.h"
+#include "mensagem.h"
+#include "quadro_relatorio.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace {
+
+Previa g_previa;
+
+void salvarPdf(QWidget* pai, const QuadroRelatorio& relatorio, const QString& sugerido)
+{
+    const QString arquivo = QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar PDF"), sugerido,
+                                                         QStringLiteral("Documentos PDF (*.pdf)"));
+    if (arquivo.isEmpty())
+        return;
+    try {
+        relatorio.salvarPdf(arquivo);
+    } catch (const ErroTrelm& e) {
+        uniMENSAGEM(e.texto(), TipoMensagem::Erro);
+    }
+}
+
+} // namespace
+
+void definirPrevia(Previa previa)
+{
+    g_previa = std::move(previa);
+}
+
+void mostrarPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido)
+{
+    if (g_previa) {
+        g_previa(relatorio, pdfSugerido);
+        return;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    relatorio.configurarPagina(impressora);
+    impressora.setDocName(relatorio.modelo().titulo.trimmed());
+    QPrintPreviewDialog previa(&impressora, pai);
+    previa.setWindowTitle(relatorio.modelo().titulo.trimmed());
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
+                     [&relatorio](QPrinter* p) { relatorio.imprimir(*p); });
+    if (QToolBar* barra = previa.findChild<QToolBar*>()) {
+        QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF…"));
+        pdf->setToolTip(QStringLiteral("Grava o relatório num arquivo PDF"));
+        QObject::connect(pdf, &QAction::triggered, &previa,
+                         [&previa, &relatorio, pdfSugerido] { salvarPdf(&previa, relatorio, pdfSugerido); });
+    }
+    previa.showMaximized();
+    previa.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QuadroRelatorio;
+
+// A report on screen: the preview, whose toolbar prints and offers "Salvar PDF…" with the name
+// the caller proposes (a path, the folder remembered by the caller).
+void mostrarPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido);
+
+// What showing a preview does, replaceable so that tests never wait on a modal dialog; an empty
+// function brings the dialog back.
+using Previa = std::function<void(const QuadroRelatorio& relatorio, const QString& pdfSugerido)>;
+void definirPrevia(Previa previa);
