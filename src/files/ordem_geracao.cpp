@@ -4,6 +4,7 @@
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
+#include "monthly/julgamento_licitacoes.h"
 #include "monthly/lancamentos.h"
 #include "monthly/licitacoes.h"
 #include "monthly/liquidacoes.h"
@@ -63,10 +64,10 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 32, "LNC", leiauteLNC, LNC},
     {"MENSAL", 33, "ABL", leiauteABL, ABL},
     {"MENSAL", 34, "RPL", leiauteRPL, RPL},
-    {"MENSAL", 35, "HBL", nullptr, nullptr},
-    {"MENSAL", 36, "JGL", nullptr, nullptr},
-    {"MENSAL", 37, "HML", nullptr, nullptr},
-    {"MENSAL", 38, "PRL", nullptr, nullptr},
+    {"MENSAL", 35, "HBL", leiauteHBL, HBL},
+    {"MENSAL", 36, "JGL", leiauteJGL, JGL},
+    {"MENSAL", 37, "HML", leiauteHML, HML},
+    {"MENSAL", 38, "PRL", leiautePRL, PRL},
     {"MENSAL", 39, "ARP", nullptr, nullptr},
     {"MENSAL", 40, "DSI", nullptr, nullptr},
 

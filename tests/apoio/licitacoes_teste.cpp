@@ -1,5 +1,7 @@
 #include "licitacoes_teste.h"
 
+#include "campos_teste.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -75,6 +77,8 @@ const char* const kLimpaLicitacoes = R"(
     delete from cadorc; delete from icadorc; delete from icadorc_fic; delete from cadprolic_detalhe;
     delete from cadlic_sessao; delete from cadpro_status; delete from publiclic; delete from prolics;
     delete from respfaselic; delete from comissao; delete from membros; delete from licitcomiss;
+    delete from desforcrc; delete from desforcrc_lic; delete from recurso_interposicao_lic;
+    delete from desfor_socios; delete from cadpro_proposta; delete from cadpro_final; delete from parecerlic;
 )";
 
 LinhaTeste licitacao(int numlic)
@@ -105,4 +109,71 @@ LinhaTeste processo(int numlic)
                                                  {"discr9", QStringLiteral("EM ATÉ 30 DIAS")},
                                                  {"prazoex", 12},
                                                  {"prazoextp", QStringLiteral("M")}});
+}
+
+QString chave(const char* unidade, const char* numero)
+{
+    return QStringLiteral("01") + QLatin1StringView(unidade) + QStringLiteral("2017") +
+           n(QString::fromLatin1(numero), 12);
+}
+
+QString itens(int numlic, int sessao,
+              std::initializer_list<std::tuple<int, const char*, const char*, double, double, int>> lista)
+{
+    QString sql = LinhaTeste(QStringLiteral("cadlic_sessao"), {{"numlic", numlic}, {"sessao", sessao}}).sql();
+    for (const auto& [item, produto, lote, preco, quantidade, centro] : lista) {
+        sql +=
+            LinhaTeste(QStringLiteral("cadprolic"), {{"numlic", numlic},
+                                                     {"item", item},
+                                                     {"cadpro", QString::fromLatin1(produto)},
+                                                     {"lotelic", lote ? QVariant(QString::fromUtf8(lote)) : QVariant()},
+                                                     {"vamed1", preco},
+                                                     {"quan1", quantidade},
+                                                     {"codccusto", centro}})
+                .sql();
+    }
+    return sql;
+}
+
+QString status(int numlic, int sessao, int itemp, QVariant item, QVariant lote)
+{
+    return LinhaTeste(QStringLiteral("cadpro_status"),
+                      {{"numlic", numlic}, {"sessao", sessao}, {"itemp", itemp}, {"item", item}, {"lotelic", lote}})
+        .sql();
+}
+
+QString pedido(int id, const QDate& data,
+               std::initializer_list<std::tuple<int, const char*, double, int, int>> itensPedido)
+{
+    QString sql = LinhaTeste(QStringLiteral("cadorc"), {{"id_cadorc", id}, {"empresa", 1}, {"dtorc", data}}).sql();
+    for (const auto& [item, vingrupo, valor, numlic, itemProcesso] : itensPedido) {
+        sql += LinhaTeste(QStringLiteral("icadorc"), {{"id_cadorc", id}, {"item", item}}).sql();
+        sql += LinhaTeste(QStringLiteral("icadorc_fic"),
+                          {{"id_cadorc", id},
+                           {"item", item},
+                           {"ficha", 1},
+                           {"elemento", QStringLiteral("30")},
+                           {"desdobro", QStringLiteral("01")},
+                           {"vingrupo", vingrupo ? QVariant(QString::fromLatin1(vingrupo)) : QVariant()},
+                           {"valor", valor}})
+                   .sql();
+        sql += LinhaTeste(QStringLiteral("cadprolic_detalhe"),
+                          {{"numlic", numlic}, {"item_cadprolic", itemProcesso}, {"id_cadorc", id}, {"itemorc", item}})
+                   .sql();
+    }
+    return sql;
+}
+
+QString publicacao(int numlic, int codpubl, const QDate& data, const char* edital)
+{
+    return LinhaTeste(QStringLiteral("publiclic"),
+                      {{"numlic", numlic}, {"codpubl", codpubl}, {"dtpub", data}, {"edital", edital}})
+        .sql();
+}
+
+QString responsavel(int numlic, int codif, const char* fase)
+{
+    return LinhaTeste(QStringLiteral("respfaselic"),
+                      {{"numlic", numlic}, {"codif", codif}, {"nome_fase", QString::fromUtf8(fase)}})
+        .sql();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 // What the tests of the procurement files start from: the base municipality with the city hall's
@@ -62,3 +64,27 @@ LinhaTeste licitacao(int numlic);
 // opened on 20/02/2017, notice of 01/02/2017, judged on 10/03/2017, awarded on 12/03/2017; no
 // price registration, no works; object, "Menor Preco Unitario", payment terms, 12 months.
 LinhaTeste processo(int numlic);
+
+// The process key of the records of the default process: organ "01", the unit, year 2017 and the
+// process number's digits.
+QString chave(const char* unidade = "02", const char* numero = "452017");
+
+// Meeting `sessao` of process `numlic` and items in it: item number, product, lot (nullptr: none),
+// estimated price, quantity and cost centre.
+QString itens(int numlic, int sessao,
+              std::initializer_list<std::tuple<int, const char*, const char*, double, double, int>> lista);
+
+// A status row of a meeting: its number `itemp`, the item it stands for and its lot (null: none).
+QString status(int numlic, int sessao, int itemp, QVariant item, QVariant lote = {});
+
+// A purchase request of `data` whose items (each on budget line 1, element 30, detail 01, with
+// its own link group or the line's) are gathered by the process items listed: request item, link
+// group, value, process, process item.
+QString pedido(int id, const QDate& data,
+               std::initializer_list<std::tuple<int, const char*, double, int, int>> itensPedido);
+
+// A publication of a process; `edital` "S": the notice's.
+QString publicacao(int numlic, int codpubl, const QDate& data, const char* edital);
+
+// The person `codif` responsible for a phase of a process.
+QString responsavel(int numlic, int codif, const char* fase);

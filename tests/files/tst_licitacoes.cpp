@@ -7,13 +7,6 @@
 
 namespace {
 
-// The process key of the records: organ, unit, year and number ("045/2017" written as its digits).
-QString chave(const char* unidade = "02", const char* numero = "452017")
-{
-    return QStringLiteral("01") + QLatin1StringView(unidade) + QStringLiteral("2017") +
-           n(QString::fromLatin1(numero), 12);
-}
-
 // ABL record 10 of the default process; each test changes what it shows.
 struct Abl10 {
     QString chave = ::chave();
@@ -73,64 +66,6 @@ QString abl13(const QString& fonte, const QString& valor, int seq, const QString
 QString trailerABL(int seq)
 {
     return trailer(1034, seq);
-}
-
-// Items of process `numlic` (product, lot, estimated price, quantity, cost centre), each with its
-// status row numbered as the item in meeting `sessao`.
-QString itens(int numlic, int sessao,
-              std::initializer_list<std::tuple<int, const char*, const char*, double, double, int>> lista)
-{
-    QString sql = LinhaTeste(QStringLiteral("cadlic_sessao"), {{"numlic", numlic}, {"sessao", sessao}}).sql();
-    for (const auto& [item, produto, lote, preco, quantidade, centro] : lista) {
-        sql +=
-            LinhaTeste(QStringLiteral("cadprolic"), {{"numlic", numlic},
-                                                     {"item", item},
-                                                     {"cadpro", QString::fromLatin1(produto)},
-                                                     {"lotelic", lote ? QVariant(QString::fromUtf8(lote)) : QVariant()},
-                                                     {"vamed1", preco},
-                                                     {"quan1", quantidade},
-                                                     {"codccusto", centro}})
-                .sql();
-    }
-    return sql;
-}
-
-QString status(int numlic, int sessao, int itemp, QVariant item, QVariant lote = {})
-{
-    return LinhaTeste(QStringLiteral("cadpro_status"),
-                      {{"numlic", numlic}, {"sessao", sessao}, {"itemp", itemp}, {"item", item}, {"lotelic", lote}})
-        .sql();
-}
-
-// A purchase request of `data` whose items (each on budget line 1, element 30, detail 01, with
-// its own link group or the line's) are gathered by the process items listed.
-QString pedido(int id, const QDate& data,
-               std::initializer_list<std::tuple<int, const char*, double, int, int>> itensPedido)
-{
-    QString sql = LinhaTeste(QStringLiteral("cadorc"), {{"id_cadorc", id}, {"empresa", 1}, {"dtorc", data}}).sql();
-    for (const auto& [item, vingrupo, valor, numlic, itemProcesso] : itensPedido) {
-        sql += LinhaTeste(QStringLiteral("icadorc"), {{"id_cadorc", id}, {"item", item}}).sql();
-        sql += LinhaTeste(QStringLiteral("icadorc_fic"),
-                          {{"id_cadorc", id},
-                           {"item", item},
-                           {"ficha", 1},
-                           {"elemento", QStringLiteral("30")},
-                           {"desdobro", QStringLiteral("01")},
-                           {"vingrupo", vingrupo ? QVariant(QString::fromLatin1(vingrupo)) : QVariant()},
-                           {"valor", valor}})
-                   .sql();
-        sql += LinhaTeste(QStringLiteral("cadprolic_detalhe"),
-                          {{"numlic", numlic}, {"item_cadprolic", itemProcesso}, {"id_cadorc", id}, {"itemorc", item}})
-                   .sql();
-    }
-    return sql;
-}
-
-QString publicacao(int numlic, int codpubl, const QDate& data, const char* edital)
-{
-    return LinhaTeste(QStringLiteral("publiclic"),
-                      {{"numlic", numlic}, {"codpubl", codpubl}, {"dtpub", data}, {"edital", edital}})
-        .sql();
 }
 
 // The default process 10 judged per item: two items of meeting 2 (meeting 1 is superseded), two
@@ -198,13 +133,6 @@ QString rpl20(const QString& tipoComissao, const QString& atribuicao, const char
            QStringLiteral("00122017") + QStringLiteral("02012017") + QStringLiteral("02012017") +
            QStringLiteral("31122017") + s(QString::fromUtf8(nome), 80) + s(QStringLiteral("ANALISTA"), 50) + natureza +
            kEnderecoPrefeitura + QStringLiteral("04") + ::seq(seq);
-}
-
-QString responsavel(int numlic, int codif, const char* fase)
-{
-    return LinhaTeste(QStringLiteral("respfaselic"),
-                      {{"numlic", numlic}, {"codif", codif}, {"nome_fase", QString::fromUtf8(fase)}})
-        .sql();
 }
 
 } // namespace

@@ -54,6 +54,13 @@ const Codigo kNaturezasCargo[] = {
     {u"Agente Político", "5"},
 };
 
+const Codigo kTiposParecer[] = {
+    {u"T", "1"},
+    {u"E", "2"},
+    {u"J", "3"},
+    {u"O", "4"},
+};
+
 } // namespace
 
 QString CodigoModalidadeLicitacao(const QString& modlic)
@@ -99,4 +106,9 @@ QString CodigoAtribuicao(const QString& cargo)
 QString NaturezaCargo(const QString& cargoTipo)
 {
     return procurar(kNaturezasCargo, cargoTipo.trimmed(), "6");
+}
+
+QString TipoParecer(const QString& parecer)
+{
+    return procurar(kTiposParecer, parecer.trimmed(), "1");
 }

@@ -40,3 +40,7 @@ QString CodigoAtribuicao(const QString& cargo);
 // The nature of a member's post (`membros.cargotp`, trimmed): "1" permanent, "2" temporary, "3"
 // commissioned, "5" political agent, "6" any other.
 QString NaturezaCargo(const QString& cargoTipo);
+
+// The kind of a legal opinion (`parecerlic.parecer`, trimmed): "T" "1", "E" "2", "J" "3", "O" "4";
+// any other, or none, "1".
+QString TipoParecer(const QString& parecer);

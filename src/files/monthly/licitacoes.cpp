@@ -6,6 +6,7 @@
 #include "fonte_recurso.h"
 #include "lotes_itens.h"
 #include "processo_licitatorio.h"
+#include "registros_intercalados.h"
 #include "responsavel_fase.h"
 #include "tdmarqs.h"
 
@@ -250,21 +251,17 @@ void RPL(TDMArqs& a, const ContextoGeracao&)
 
     // The commission members come after the first person responsible, or alone when the month
     // has none: a month without responsible persons still reports who judged its processes.
-    bool membrosGravados = false;
-    auto gravarMembros = [&] {
+    RegistrosIntercalados registros20([&] {
         for (const Linha m : membros)
             a.gravar(u"20", {valoresProcessoLicitatorio(m), m["tipo"].texto().trimmed() == u"P" ? "2" : "1",
                              CodigoAtribuicao(m["cargo"]), m["cpf"], "1", m["portaria"], m["data"], m["dt_ini_pi"],
                              m["dt_fim_pi"], m["nome"], m["cargo_entidade"], NaturezaCargo(m["cargotp"]),
                              valoresEnderecoEntidade(m), "04"});
-        membrosGravados = true;
-    };
+    });
     for (const Linha r : responsaveis) {
         a.gravar(u"10", {valoresProcessoLicitatorio(r), TipoResponsabilidade(r["nome_fase"]), r["insmf"], r["nomefor"],
                          r["cargo"], valoresEnderecoPessoa(r), "04"});
-        if (!membrosGravados)
-            gravarMembros();
+        registros20.depoisDoCabecalho();
     }
-    if (!membrosGravados)
-        gravarMembros();
+    registros20.aoFim();
 }

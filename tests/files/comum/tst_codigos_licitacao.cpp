@@ -1,4 +1,5 @@
 #include "codigos_licitacao.h"
+#include "licitante.h"
 
 #include <QTest>
 
@@ -185,6 +186,50 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, codigo);
         QCOMPARE(NaturezaCargo(texto), codigo);
+    }
+
+    // A bidder's document by its registration kind alone, foreign or not.
+    void documentoLicitante_data()
+    {
+        QTest::addColumn<QString>("codtip");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("documento");
+        QTest::newRow("empresa") << "01"
+                                 << "2"
+                                 << "12.345.678/0001-95";
+        QTest::newRow("pessoa física") << "02"
+                                       << "1"
+                                       << "12.345.678/0001-95";
+        QTest::newRow("com brancos") << " 02 "
+                                     << "1"
+                                     << "12.345.678/0001-95";
+        QTest::newRow("outro") << "03"
+                               << "3"
+                               << "AR-30-7123";
+        QTest::newRow("sem tipo") << ""
+                                  << "3"
+                                  << "AR-30-7123";
+    }
+    void documentoLicitante()
+    {
+        QFETCH(QString, codtip);
+        QFETCH(QString, tipo);
+        QFETCH(QString, documento);
+        QCOMPARE(TipoDocumentoLicitante(codtip), tipo);
+        QCOMPARE(DocumentoLicitante(codtip, QStringLiteral("12.345.678/0001-95"), QStringLiteral("AR-30-7123")),
+                 documento);
+    }
+
+    void tipoParecer_data()
+    {
+        colunas();
+        linhas({{"T", "1"}, {"E", "2"}, {"J", "3"}, {"O", "4"}, {" J ", "3"}, {"j", "1"}, {"X", "1"}, {"", "1"}});
+    }
+    void tipoParecer()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, codigo);
+        QCOMPARE(TipoParecer(texto), codigo);
     }
 };
 
