@@ -1,8 +1,9 @@
 // The demo's bidding processes: the city hall homologates a round of processes every month (more
 // rounds with the scale), one of every modality, judged globally, by lot or by item, works, a
 // price registration and a public call, with their items, requests on its budget lines,
-// publications, participants, phase responsibles and commissions. The health fund homologates
-// one in March whose notice was never published.
+// publications, phase responsibles and commissions; in their last meeting, bidders of every kind
+// with their certificates and partners, appeals, final proposals that win or lose and legal
+// opinions. The health fund homologates one in March whose notice was never published.
 #include "demo.h"
 
 using namespace DemoCredores;
@@ -18,11 +19,16 @@ QString valor(qint64 centavos)
 // The persons the processes point at, besides the creditors of the commitments.
 namespace Pessoas {
 constexpr int Comercial = 101; // a company that bids
+constexpr int Andes = 102;     // a foreign bidder, registered as neither company nor individual
 constexpr int Pregoeira = 110; // individuals responsible for phases
 constexpr int Secretario = 111;
 constexpr int Prefeito = 112;
 constexpr int Advogados = 113;       // a company: its phase is not reported
 constexpr int EntidadeInicial = 120; // the entities' own rows, 120 + entity
+constexpr int SocioPapelaria = 130;  // partners: two of the stationer's, two of the trader's
+constexpr int SociaPapelaria = 131;
+constexpr int HoldingComercial = 132;
+constexpr int SocioComercial = 133;
 } // namespace Pessoas
 
 struct Pessoa {
@@ -299,6 +305,38 @@ const Membro membros[] = {
     {kComissaoLeilao, "88899900011", "HELENA DUARTE", "Leiloeiro", "LEILOEIRA OFICIAL", "Outra"},
 };
 
+// Who bids in every process: companies with partners, an individual, a foreign supplier and a
+// company that never presents a certificate.
+const int licitantes[] = {Papelaria, Distribuidora, Pessoas::Comercial, Consultor, Pessoas::Andes};
+
+struct Certidao {
+    int codcrc;
+    int codif;
+    const char* descricao;
+    const char* numero;
+};
+
+const Certidao certidoes[] = {
+    {1, Papelaria, "CERTIDÃO DE REGULARIDADE PREVIDENCIÁRIA - INSS", "001234/2017"},
+    {2, Papelaria, "CERTIFICADO DE REGULARIDADE DO FGTS - CRF", "2017031500123456"},
+    {3, Papelaria, "CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS - CNDT", "12345678/2017"},
+    {4, Pessoas::Comercial, "CERTIDÃO DE REGULARIDADE PREVIDENCIÁRIA - INSS", "004321/2017"},
+    {5, Pessoas::Comercial, "CERTIFICADO DE REGULARIDADE DO FGTS - CRF", "2017021000654321"},
+    {6, Pessoas::Comercial, "Certidão Negativa de Débitos Trabalhistas", "87654321/2017"},
+    {7, Consultor, "CERTIDÃO DE REGULARIDADE PREVIDENCIÁRIA - INSS", "000777/2017"},
+    {8, Consultor, "CERTIFICADO DE REGULARIDADE DO FGTS - CRF", "2017011100000777"},
+    {9, Pessoas::Andes, "CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS - CNDT", "99887766/2017"},
+};
+
+// What a meeting judged, each bid on by every bidder: the whole, a lot or an item, with its
+// estimated unit price and quantity. Items of one lot are won together.
+struct Julgado {
+    int itemp;
+    QString grupo;
+    qint64 preco; // centavos
+    int quantidade;
+};
+
 class Licitacoes {
 public:
     explicit Licitacoes(Demo& d) : m_d(d)
@@ -331,6 +369,9 @@ public:
         const int pedido = ++m_pedidos;
         m_cotacoes.append(QVariantList{pedido, empresa, edital.addDays(-m_d.rng.entre(5, 20))});
         int item = 0;
+        std::vector<Julgado> julgados;
+        qint64 total = 0;
+        QHash<QString, qint64> totalLote;
         for (const char* codigo : m.produtos) {
             if (!codigo)
                 break;
@@ -346,6 +387,12 @@ public:
             m_fichasPedido.append(
                 QVariantList{pedido, item, linha["ficha"].inteiro(), m.elemento, "01", valor(preco * quantidade)});
             m_detalhes.append(QVariantList{numlic, item, pedido, item});
+            total += preco * quantidade;
+            if (lote)
+                totalLote[QString::fromLatin1(lote)] += preco * quantidade;
+            if (m.julgamento == Julgamento::Item)
+                julgados.push_back(
+                    {item, lote ? QString::fromLatin1(lote) : QStringLiteral("item %1").arg(item), preco, quantidade});
         }
 
         const int sessao = m.duasSessoes ? 2 : 1;
@@ -353,7 +400,10 @@ public:
             m_sessoes.append(QVariantList{numlic, s, abertura.addDays(s - 1)});
         // What the last meeting judged: the whole, each lot or each item.
         switch (m.julgamento) {
-        case Julgamento::Global: m_status.append(QVariantList{numlic, sessao, 1, QVariant(), QVariant()}); break;
+        case Julgamento::Global:
+            m_status.append(QVariantList{numlic, sessao, 1, QVariant(), QVariant()});
+            julgados.push_back({1, QStringLiteral("global"), total, 1});
+            break;
         case Julgamento::Lote: {
             QStringList lotes;
             for (int i = 0; i < item; ++i)
@@ -364,6 +414,7 @@ public:
                 m_lotes.append(
                     QVariantList{numlic, l, QStringLiteral("LOTE %1 - %2").arg(l, QString::fromUtf8(m.objeto))});
                 m_status.append(QVariantList{numlic, sessao, ++itemp, QVariant(), l});
+                julgados.push_back({itemp, l, totalLote.value(l), 1});
             }
             break;
         }
@@ -387,12 +438,30 @@ public:
         m_publicacoes.append(QVariantList{numlic, 1, edital.addDays(1), semEdital ? "N" : "S"});
         m_publicacoes.append(QVariantList{numlic, 2, homologacao.addDays(1), "N"});
 
-        // Three suppliers took part in the last meeting, one of them in the first as well.
-        const int fornecedores[] = {Papelaria, Distribuidora, Pessoas::Comercial};
-        for (int f : fornecedores)
+        // The bidders took part in the last meeting, one of them in the first as well, with the
+        // certificates each keeps on file.
+        for (int f : licitantes) {
             m_participantes.append(QVariantList{numlic, sessao, f});
+            for (const Certidao& c : certidoes)
+                if (c.codif == f)
+                    m_certidoesLicitacao.append(QVariantList{numlic, sessao, f, c.codcrc});
+        }
         if (m.duasSessoes)
             m_participantes.append(QVariantList{numlic, 1, Papelaria});
+        propostas(numlic, sessao, julgados);
+        // The trader appeals in the competitions, out of time; the consultant in the invitations.
+        if (QByteArrayView(m.modlic) == "CON4")
+            m_recursos.append(QVariantList{numlic, sessao, Pessoas::Comercial, 1, "N"});
+        if (QByteArrayView(m.modlic) == "CCO2")
+            m_recursos.append(QVariantList{numlic, sessao, Consultor, 1, "S"});
+
+        // A legal opinion signed by a lawyer identified by CPF, and one by the law firm, identified
+        // otherwise.
+        static const char* const tiposParecer[] = {"J", "T", "E", "O"};
+        m_pareceres.append(QVariantList{numlic, 1, sessao, homologacao.addDays(-2), tiposParecer[numlic % 4],
+                                        "654.321.987-00", QStringLiteral("RENATA ALVES MOREIRA"), "C"});
+        m_pareceres.append(QVariantList{numlic, 2, sessao, homologacao.addDays(-1), "J", "67.222.333/0001-44",
+                                        QStringLiteral("ALVES & MOREIRA ADVOGADOS ASSOCIADOS"), "J"});
 
         if (empresa == Prefeitura) {
             for (const auto& [codif, fase] : {std::pair{Pessoas::Secretario, "1 - Abertura do Processo"},
@@ -401,6 +470,33 @@ public:
                                               {Pessoas::Advogados, "4 - Parecer Jurídico"}})
                 m_responsaveis.append(QVariantList{numlic, codif, QString::fromUtf8(fase)});
             m_comissoes.append(QVariantList{numlic, m.comissao});
+        }
+    }
+
+    // Every bidder's proposal for each thing judged, and the final result: the lowest price of a
+    // lot's items (or of the item, or of the whole) wins, with a discount of its own on each.
+    void propostas(int numlic, int sessao, const std::vector<Julgado>& julgados)
+    {
+        QHash<QString, QHash<int, qint64>> totais;
+        QHash<std::pair<int, int>, std::pair<qint64, int>> ofertas;
+        for (const Julgado& j : julgados)
+            for (int f : licitantes) {
+                const qint64 preco = j.preco * m_d.rng.entre(85, 105) / 100;
+                ofertas.insert({j.itemp, f}, {preco, m_d.rng.entre(0, 1500)});
+                totais[j.grupo][f] += preco * j.quantidade;
+            }
+        for (const Julgado& j : julgados) {
+            const QHash<int, qint64>& doGrupo = totais[j.grupo];
+            int vencedor = licitantes[0];
+            for (int f : licitantes)
+                if (doGrupo.value(f) < doGrupo.value(vencedor))
+                    vencedor = f;
+            for (int f : licitantes) {
+                const auto [preco, desconto] = ofertas.value({j.itemp, f});
+                m_propostas.append(QVariantList{numlic, sessao, f, j.itemp, j.quantidade, valor(preco)});
+                m_finais.append(
+                    QVariantList{numlic, sessao, f, j.itemp, valor(preco), valor(desconto), f == vencedor ? 1 : 0});
+            }
         }
     }
 
@@ -427,6 +523,17 @@ public:
         m_d.inserir(QStringLiteral("prolics"), {"numlic", "sessao", "codif"}, m_participantes);
         m_d.inserir(QStringLiteral("respfaselic"), {"numlic", "codif", "nome_fase"}, m_responsaveis);
         m_d.inserir(QStringLiteral("licitcomiss"), {"numlic", "codcomiss"}, m_comissoes);
+        m_d.inserir(QStringLiteral("desforcrc_lic"), {"numlic", "sessao", "codif", "codcrc"}, m_certidoesLicitacao);
+        m_d.inserir(QStringLiteral("recurso_interposicao_lic"),
+                    {"numlic", "sessao", "codif", "cod_recurso", "prazo_respeitado"}, m_recursos);
+        m_d.inserir(QStringLiteral("cadpro_proposta"), {"numlic", "sessao", "codif", "itemp", "quan1", "vaun1"},
+                    m_propostas);
+        m_d.inserir(QStringLiteral("cadpro_final"),
+                    {"numlic", "ult_sessao", "codif", "itemp", "vaunf", "percf", "subem"}, m_finais);
+        m_d.inserir(QStringLiteral("parecerlic"),
+                    {"numlic", "codparecer", "sessao", "parecerdt", "parecer", "parecerrespdoc", "parecerresp",
+                     "parecerresptpdoc"},
+                    m_pareceres);
     }
 
 private:
@@ -446,7 +553,8 @@ private:
     QHash<QString, int> m_modalidades;
     QSet<std::pair<int, QString>> m_lotesGravados;
     QList<QVariantList> m_licitacoes, m_processos, m_lotes, m_itens, m_cotacoes, m_itensPedido, m_fichasPedido,
-        m_detalhes, m_sessoes, m_status, m_publicacoes, m_participantes, m_responsaveis, m_comissoes;
+        m_detalhes, m_sessoes, m_status, m_publicacoes, m_participantes, m_responsaveis, m_comissoes,
+        m_certidoesLicitacao, m_recursos, m_propostas, m_finais, m_pareceres;
 };
 
 void cadastros(Demo& d)
@@ -479,6 +587,37 @@ void cadastros(Demo& d)
                                   "where empresa = ?"),
                    {QString::fromUtf8(e.endereco), QString::fromUtf8(e.bairro), e.cep, e.fone,
                     Pessoas::EntidadeInicial + e.empresa, e.empresa});
+
+    // The foreign bidder and the partners of the companies that bid.
+    d.inserir(QStringLiteral("desfor"),
+              {"codif", "nome", "nomefor", "nomfor_fant", "estrangeiro", "estrangeiro_doc", "codtip", "insmf", "uf"},
+              {{Pessoas::Andes, QStringLiteral("ANDES TECNOLOGIA S.A."), QStringLiteral("ANDES TECNOLOGIA S.A."),
+                QStringLiteral("ANDES TEC"), "S", "AR-30-71234567-9", "03", QVariant(), QVariant()},
+               {Pessoas::SocioPapelaria, QStringLiteral("RICARDO TRELM"), QStringLiteral("RICARDO TRELM"), QVariant(),
+                "N", QVariant(), "02", "741.852.963-00", "GO"},
+               {Pessoas::SociaPapelaria, QStringLiteral("SANDRA TRELM"), QStringLiteral("SANDRA TRELM"), QVariant(),
+                "N", QVariant(), "02", "852.963.741-11", "GO"},
+               {Pessoas::HoldingComercial, QStringLiteral("CO HOLDING PARTICIPAÇÕES LTDA"),
+                QStringLiteral("CO HOLDING PARTICIPAÇÕES LTDA"), QVariant(), "N", QVariant(), "01",
+                "78.901.234/0001-55", "GO"},
+               {Pessoas::SocioComercial, QStringLiteral("MIGUEL ÁNGEL TORRES"), QStringLiteral("MIGUEL ÁNGEL TORRES"),
+                QVariant(), "S", "PAS-AR-998877", "03", QVariant(), QVariant()}});
+    d.inserir(QStringLiteral("desfor_socios"), {"codif", "codif_socio", "cargosocio"},
+              {{Papelaria, Pessoas::SocioPapelaria, 1},
+               {Papelaria, Pessoas::SociaPapelaria, 2},
+               {Pessoas::Comercial, Pessoas::HoldingComercial, 2},
+               {Pessoas::Comercial, Pessoas::SocioComercial, 1}});
+    for (const auto& [codif, fantasia] : {std::pair{Papelaria, "PAPELARIA TRELM"},
+                                          {Distribuidora, "DISTRIGOIANA"},
+                                          {int(Pessoas::Comercial), "COMERCIAL CO"}})
+        d.executar(QStringLiteral("update desfor set nomfor_fant = ? where codif = ?"),
+                   {QString::fromUtf8(fantasia), codif});
+    linhas.clear();
+    for (const Certidao& c : certidoes)
+        linhas.append(
+            QVariantList{c.codcrc, c.codif, QString::fromUtf8(c.descricao), c.numero, d.data(1, 5), d.data(12, 31)});
+    d.inserir(QStringLiteral("desforcrc"), {"codcrc", "codif", "desccertidao", "docnumcrc", "dataemicrc", "datafim"},
+              linhas);
 
     // A cost centre in each budget unit, numbered as the unit.
     d.executar(QStringLiteral("insert into centrocusto (codccusto, poder, orgao, unidade, descr) "

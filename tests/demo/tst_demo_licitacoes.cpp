@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,10 @@ private Q_SLOTS:
         QTest::addColumn<QSet<QString>>("registros");
         QTest::newRow("ABL") << "ABL0317.txt" << 1034 << QSet<QString>{"10", "11", "12", "13", "99"};
         QTest::newRow("RPL") << "RPL0317.txt" << 397 << QSet<QString>{"10", "20", "99"};
+        QTest::newRow("HBL") << "HBL0317.txt" << 929 << QSet<QString>{"10", "11", "20", "99"};
+        QTest::newRow("JGL") << "JGL0317.txt" << 329 << QSet<QString>{"10", "20", "30", "99"};
+        QTest::newRow("HML") << "HML0317.txt" << 329 << QSet<QString>{"10", "20", "30", "99"};
+        QTest::newRow("PRL") << "PRL0317.txt" << 338 << QSet<QString>{"10", "99"};
     }
     void prefeituraSemProblemas()
     {
@@ -126,11 +131,37 @@ private Q_SLOTS:
         QVERIFY(descricoes.contains(QStringLiteral("LOTE")));
     }
 
-    void saudeSemEdital()
+    // Bidders of every kind: companies, an individual and a foreign supplier; some lose, one
+    // appealed out of time; a price registration is homologated without award date.
+    void julgamentoDeTodoTipo()
+    {
+        QSet<QString> documentos, renuncias;
+        for (const QString& l : m_prefeitura.arquivos.value(QStringLiteral("HBL0317.txt")))
+            if (l.startsWith(u"10")) {
+                documentos.insert(l.mid(22, 1));
+                renuncias.insert(l.mid(922, 1));
+            }
+        QCOMPARE(documentos, (QSet<QString>{"1", "2", "3"}));
+        QCOMPARE(renuncias, (QSet<QString>{"1", "2"}));
+        const qsizetype propostas = m_prefeitura.arquivos.value(QStringLiteral("JGL0317.txt"))
+                                        .filter(QRegularExpression(QStringLiteral("^10")))
+                                        .size();
+        const qsizetype vencedoras = m_prefeitura.arquivos.value(QStringLiteral("HML0317.txt"))
+                                         .filter(QRegularExpression(QStringLiteral("^10")))
+                                         .size();
+        QVERIFY(vencedoras > 0 && vencedoras < propostas);
+        bool semAdjudicacao = false;
+        for (const QString& l : m_prefeitura.arquivos.value(QStringLiteral("HML0317.txt")))
+            semAdjudicacao = semAdjudicacao || (l.startsWith(u"30") && l.mid(45, 8) == u"00000000");
+        QVERIFY(semAdjudicacao);
+    }
+
+    void saude()
     {
         const Mes saude = gerarMes(m_demo.path(), DemoEntidades::Saude);
         QCOMPARE(saude.codigos(QStringLiteral("ABL0317.txt")), QStringList{QStringLiteral("M.ABL.0010")});
-        QCOMPARE(saude.codigos(QStringLiteral("RPL0317.txt")), QStringList());
+        for (const char* arquivo : {"RPL0317.txt", "HBL0317.txt", "JGL0317.txt", "HML0317.txt", "PRL0317.txt"})
+            QCOMPARE(saude.codigos(QString::fromLatin1(arquivo)), QStringList());
     }
 };
 
