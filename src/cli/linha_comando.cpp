@@ -170,7 +170,8 @@ public:
                              .arg(l.linhas, 8)
                              .arg(l.tamanho, 14)
                              .arg(l.status.isEmpty()
-                                      ? (l.imagem == 3 ? QStringLiteral("NENHUMA INFORMAÇÃO") : QStringLiteral("OK"))
+                                      ? (l.estado == EstadoArquivo::SemInformacao ? QStringLiteral("NENHUMA INFORMAÇÃO")
+                                                                                  : QStringLiteral("OK"))
                                       : l.status));
     }
     void arquivoIndisponivel(const QString& arquivo) override

@@ -150,12 +150,6 @@ void TDMArqs::gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo>
     GravaLinha(linha);
 }
 
-Registro& Registro::campo(QStringView tipo, const QString& valor, int tamanho)
-{
-    m_linha += TDMArqs::Ret(tipo, valor, tamanho);
-    return *this;
-}
-
 QString TDMArqs::Arredonda_ret_String(double valor, int decimal)
 {
     return Decimal::deDouble(valor, decimal).texto();
@@ -220,7 +214,7 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     m_tamanhoRegistro = m_leiaute ? m_leiaute->tamanhoRegistro() : 0;
     m_linhaAtual = LinhaArquivo{};
     m_linhaAtual.arquivo = Arq;
-    m_linhaAtual.imagem = 2;
+    m_linhaAtual.estado = EstadoArquivo::Preenchendo;
     m_obs->arquivoAberto(m_linhaAtual);
     m_obs->pulso();
     m_relogio.restart();
@@ -317,16 +311,16 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
     l.tamanho = QString::number(kb, 'f', 3).replace(u'.', u',') + QStringLiteral(" Kb");
     if (QtdErros > 0) {
         l.status = QString::number(QtdErros) + QStringLiteral(" ERROS!");
-        l.imagem = 0;
+        l.estado = EstadoArquivo::ComErros;
     } else if (TipoErro == u"ADVERTENCIA") {
         l.status = QStringLiteral("COM ADVERTÊNCIA!");
-        l.imagem = 4;
+        l.estado = EstadoArquivo::ComAdvertencia;
     } else {
         l.status.clear();
-        l.imagem = 1;
+        l.estado = EstadoArquivo::Sucesso;
     }
     if (tambranco99 != 0 && QtdLinha == 1)
-        l.imagem = 3;
+        l.estado = EstadoArquivo::SemInformacao;
     TipoErro.clear();
     m_obs->arquivoFechado(l);
 }
@@ -344,16 +338,6 @@ void TDMArqs::Log(const QString& erro, const QString& descricao, const QString& 
         ++QtdErros;
     }
     m_obs->entradaLog(CdsLog.back(), textoContaErros(ErrosGeral));
-}
-
-void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros)
-{
-    verificarCancelamento();
-    cds.abrir(m_db, s, parametros, [this] {
-        pulsar();
-        return !Cancela;
-    });
-    verificarCancelamento();
 }
 
 void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros)
@@ -383,12 +367,6 @@ void TDMArqs::advertencia(const QString& codigo, const QString& descricao, const
                           const QString& solucao)
 {
     Log(codigo, descricao, QStringLiteral("A"), Arq, problema, solucao, Seq);
-}
-
-void TDMArqs::SQL(const QString& s)
-{
-    Abrir(CdsSql, s);
-    m_obs->totalRegistros(CdsSql.quantidade());
 }
 
 void TDMArqs::Atualizar(const QString& s, const QVariantList& parametros)

@@ -63,7 +63,7 @@ const char* const kBaseLicitacoes = R"(
     insert into cadest (cadpro, disc1, unid1) values ('004', 'SERVIÇO', 'HR');
     insert into desdis (ficha, empresa, codlo, extra, programa, funcao, subfuncao, projativ, categoria, grupo,
                         modalidade, elemento, fongrupo, foncodigo, vingrupo)
-        values (1, 1, 2, 'N', '0001', '04', '122', '2001', '3', 3, '90', '30', '1', '00', '10');
+        values (1, 1, 2, 'N', '0001', '04', '122', '2001', '3', 3, '90', '30', '1', '00', '100');
     insert into desfor (codif, nome, nomefor, codtip, insmf, cargo, ender, bairro, cepci, uf, cep, telef, email)
         values (20, 'MARIA', 'MARIA DA SILVA', '02', '123.456.789-09', 'PREGOEIRA', 'RUA DAS FLORES, 10', 'CENTRO',
                 'VALE DO TRELM', 'GO', '75800-000', '(64) 9999-1234', 'maria@trelm.go.gov.br');

@@ -49,7 +49,7 @@ inline QString operator+(const LinhaTeste& a, const LinhaTeste& b)
 //   - units of measure "UN" (court code "01"), "CX" ("05"), "KG" (none); products "001" CANETA
 //     AZUL (UN), "002" PAPEL A4 (CX), "003" CIMENTO (KG), "004" SERVIÇO (unit not registered);
 //   - budget line 1 of the city hall: program 0001, function 04, sub-function 122, action 2001,
-//     class 3.3.90, source 1/00, link group 10;
+//     class 3.3.90, source 1/00, link group 100;
 //   - persons (desfor): 20 MARIA DA SILVA (individual, "123.456.789-09", masked CEP), 21 JOSE
 //     PEREIRA (individual, no address), 22 ASSESSORIA LTDA (company).
 extern const char* const kBaseLicitacoes;

@@ -327,7 +327,7 @@ private Q_SLOTS:
         const ArquivoGerado vazio =
             gerarArquivo(amb, QStringLiteral("FOLHA"), QStringLiteral("EFP"), QStringLiteral("05"), 1);
         QCOMPARE(vazio.linhas, QStringList{QStringLiteral("99") + brancos(52) + "000001"});
-        QCOMPARE(vazio.linhaProgresso.imagem, 3);
+        QCOMPARE(vazio.linhaProgresso.estado, EstadoArquivo::SemInformacao);
     }
 };
 

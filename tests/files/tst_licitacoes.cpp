@@ -76,7 +76,7 @@ QString processoPorItem()
            itens(10, 1, {}) + // an earlier meeting, whose status rows are not reported
            status(10, 1, 1, 1) + itens(10, 2, {{1, "001", nullptr, 2.5, 100, 1}, {2, "002", nullptr, 30, 20, 2}}) +
            status(10, 2, 1, 1) + status(10, 2, 2, 2) +
-           pedido(100, QDate(2017, 1, 10), {{1, nullptr, 250, 10, 1}, {2, "100", 600, 10, 2}}) +
+           pedido(100, QDate(2017, 1, 10), {{1, nullptr, 250, 10, 1}, {2, "101", 600, 10, 2}}) +
            pedido(101, QDate(2017, 1, 5), {{1, nullptr, 100, 10, 1}}) + publicacao(10, 1, QDate(2017, 2, 2), "N") +
            publicacao(10, 3, QDate(2017, 2, 6), "S") + publicacao(10, 2, QDate(2017, 2, 4), "S");
 }
@@ -162,8 +162,8 @@ private Q_SLOTS:
         esperadas << abl11e12({"1", "1", "10012017", "CANETA AZUL UN", "2,50", "100,00", "01"}, 2);
         esperadas << abl11e12({"2", "2", "10012017", "PAPEL A4 CX", "30,00", "20,00", "05"}, 4);
         // The line's own link group where the request has none; the request's where it has one.
-        esperadas << abl13(QStringLiteral("10010"), QStringLiteral("350,00"), 6)
-                  << abl13(QStringLiteral("100100"), QStringLiteral("600,00"), 7) << trailerABL(8);
+        esperadas << abl13(QStringLiteral("100100"), QStringLiteral("350,00"), 6)
+                  << abl13(QStringLiteral("100101"), QStringLiteral("600,00"), 7) << trailerABL(8);
         QCOMPARE(r.linhas, esperadas);
         QVERIFY(r.log.empty());
         QCOMPARE(r.nome, QStringLiteral("ABL0317.txt"));
@@ -217,11 +217,11 @@ private Q_SLOTS:
         e11.seq = 5;
         QStringList esperadas{e10.linha()};
         esperadas << abl11e12({"1", "1", "20012017", "Proposta para todos os itens", "32,50", "1,00", "01"}, 2);
-        esperadas << abl13(QStringLiteral("10010"), QStringLiteral("850,00"), 4);
+        esperadas << abl13(QStringLiteral("100100"), QStringLiteral("850,00"), 4);
         esperadas << e11.linha();
         esperadas << abl11e12({"1", "1", "20012017", "PAPELARIA", "32,50", "1,00", "01"}, 6, e11.chave);
         esperadas << abl11e12({"2", "2", "08012017", "CONSTRUÇÃO", "0,75", "1,00", "01"}, 8, e11.chave);
-        esperadas << abl13(QStringLiteral("10010"), QStringLiteral("1600,00"), 10, e11.chave) << trailerABL(11);
+        esperadas << abl13(QStringLiteral("100100"), QStringLiteral("1600,00"), 10, e11.chave) << trailerABL(11);
         QCOMPARE(r.linhas, esperadas);
     }
 
@@ -302,7 +302,7 @@ private Q_SLOTS:
         p12.seq = 6;
         QStringList esperadas{p10.linha()};
         esperadas << abl11e12({"2", "2", "10012017", "CANETA AZUL UN", "2,50", "100,00", "01"}, 2, semUnidade);
-        esperadas << abl13(QStringLiteral("10010"), QStringLiteral("250,00"), 4, semUnidade);
+        esperadas << abl13(QStringLiteral("100100"), QStringLiteral("250,00"), 4, semUnidade);
         esperadas << p11.linha() << p12.linha();
         esperadas << abl11e12({"1", "1", "00000000", "PAPEL A4 CX", "30,00", "20,00", "05"}, 7, semUnidade);
         esperadas << trailerABL(9);

@@ -319,7 +319,7 @@ const LeiauteArquivo& leiauteAOP()
             {"TipoOP",               N,          1},
             {"DtInscricao",          DSBarra,    8},
             {"DtEmissao",            DSBarra,    8},
-            {"annulled order value", V,         13},
+            {"VlOpAnulada",          V,         13},
             {"vlOp",                 V,         13},
             blocoCredor(),
             {"produ",                S,        200},
