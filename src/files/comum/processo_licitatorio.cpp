@@ -8,6 +8,10 @@ QString condicaoModalidade(SelecaoProcessos selecao)
     case SelecaoProcessos::Licitacoes:
         // A bidding without modality is still a bidding: it is reported, with modality "0".
         return QStringLiteral("coalesce(li.modlic, '') not in ('DI01', 'DI02', 'IN01')");
+    case SelecaoProcessos::Adesoes:
+        return QStringLiteral("li.modlic in ('CON4', 'CON7', 'PP01', 'PE01') and coalesce(cl.registropreco, 'N') = 'S' "
+                              "and coalesce(cl.carona, 'N') = 'S'");
+    case SelecaoProcessos::Dispensas: return QStringLiteral("li.modlic in ('DI01', 'DI02', 'IN01')");
     }
     return {};
 }

@@ -10,9 +10,16 @@
 // The bidding processes a procurement file reports: those of the run's entity homologated in the
 // reference month, and the key by which the court ties their records together.
 
-// Which processes a file reports: the biddings proper (every modality but the exemptions and
-// non-requirements, which have a file of their own).
-enum class SelecaoProcessos { Licitacoes };
+// Which processes a file reports:
+enum class SelecaoProcessos {
+    // the biddings proper: every modality but the exemptions and non-requirements;
+    Licitacoes,
+    // the adhesions to another body's price-registration minutes: competitions and auctions
+    // ("CON4", "CON7", "PP01", "PE01") of price registration flagged as adhesions;
+    Adesoes,
+    // the exemptions ("DI01", "DI02") and non-requirements ("IN01").
+    Dispensas,
+};
 
 // The start of a statement over the month's processes: "with" and the common table expressions
 // that select them once for the whole statement, ending with `processos`, one row per process:

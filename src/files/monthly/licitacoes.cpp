@@ -3,9 +3,10 @@
 #include "codigos_licitacao.h"
 #include "contexto.h"
 #include "endereco_licitacao.h"
-#include "fonte_recurso.h"
 #include "lotes_itens.h"
 #include "processo_licitatorio.h"
+#include "publicacao_licitacao.h"
+#include "recursos_licitacao.h"
 #include "registros_intercalados.h"
 #include "responsavel_fase.h"
 #include "tdmarqs.h"
@@ -136,15 +137,8 @@ const LeiauteArquivo& leiauteRPL()
 
 namespace {
 
-// The notice's publication (the first marked as the notice's) and the suppliers invited, each
-// counted once however many meetings it attended.
-const char* const kEditalEConvidados = R"(edital as (
-            select p.numlic, min(p.codpubl) as codpubl
-              from processos pr
-              join publiclic p on p.numlic = pr.numlic
-             where p.edital = 'S'
-             group by p.numlic),
-        convidados as (
+// The suppliers invited, each counted once however many meetings it attended.
+const char* const kConvidados = R"(convidados as (
             select p.numlic, count(distinct p.codif) as quantidade
               from processos pr
               join prolics p on p.numlic = pr.numlic
@@ -166,14 +160,14 @@ void logSemEdital(TDMArqs& a, const Linha& p)
 void ABL(TDMArqs& a, const ContextoGeracao&)
 {
     ConjuntoDados processos;
-    a.SQL(processos,
-          sqlComProcessos(SelecaoProcessos::Licitacoes, {QString::fromUtf8(kEditalEConvidados)}) + QStringLiteral(R"(
+    a.SQL(processos, sqlComProcessos(SelecaoProcessos::Licitacoes,
+                                     {ctePrimeiraPublicacao(Publicacao::Edital), QString::fromUtf8(kConvidados)}) +
+                         QStringLiteral(R"(
         select pr.*, cl.dtenv, cl.datae, cl.discr7, cl.obra, cl.discr, cl.prazoextp, cl.prazoex, cl.discr9,
                pe.dtpub as dtpubedital, cv.quantidade as convidados
           from processos pr
           join cadlic cl on cl.numlic = pr.numlic
-          left join edital ed on ed.numlic = pr.numlic
-          left join publiclic pe on pe.numlic = ed.numlic and pe.codpubl = ed.codpubl
+          left join primeira_publicacao pe on pe.numlic = pr.numlic
           left join convidados cv on cv.numlic = pr.numlic
          order by pr.numlic)"));
 
@@ -181,24 +175,8 @@ void ABL(TDMArqs& a, const ContextoGeracao&)
     a.Abrir(lotesItens, sqlComProcessos(SelecaoProcessos::Licitacoes, {cteLotesOuItens()}) +
                             QStringLiteral("select * from lotes_itens order by numlic, ") + ordemLotesOuItens());
 
-    // The budget lines of the purchase requests that the process's items gather, by classification
-    // and resource source.
     ConjuntoDados recursos;
-    a.Abrir(recursos, sqlComProcessos(SelecaoProcessos::Licitacoes) + QStringLiteral(R"(
-        select numlic, funcao, subfuncao, programa, projativ, elementodespesa, desdobro, fongrupo, foncodigo, vingrupo,
-               sum(valor) as valor
-          from (select pr.numlic, d.funcao, d.subfuncao, d.programa, d.projativ,
-                       coalesce(d.categoria, '') || coalesce(cast(d.grupo as varchar(2)), '') ||
-                       coalesce(d.modalidade, '') || coalesce(f.elemento, '') as elementodespesa,
-                       f.desdobro, d.fongrupo, d.foncodigo, coalesce(nullif(f.vingrupo, ''), d.vingrupo) as vingrupo,
-                       f.valor
-                  from processos pr
-                  join cadprolic_detalhe pd on pd.numlic = pr.numlic
-                  join icadorc io on io.id_cadorc = pd.id_cadorc and io.item = pd.itemorc
-                  join icadorc_fic f on f.id_cadorc = io.id_cadorc and f.item = io.item
-                  join desdis d on d.ficha = f.ficha) r
-         group by numlic, funcao, subfuncao, programa, projativ, elementodespesa, desdobro, fongrupo, foncodigo, vingrupo
-         order by numlic, funcao, subfuncao, programa, projativ, elementodespesa, desdobro, fongrupo, foncodigo, vingrupo)"));
+    a.Abrir(recursos, sqlComProcessos(SelecaoProcessos::Licitacoes) + sqlRecursosLicitacao());
 
     for (const Linha p : processos) {
         const ValoresBloco chave = valoresProcessoLicitatorio(p);
@@ -223,11 +201,8 @@ void ABL(TDMArqs& a, const ContextoGeracao&)
         }
 
         recursos.filtrar({"numlic"}, {p["numlic"]});
-        for (const Linha r : recursos) {
-            const QString projativ = r["projativ"].texto();
-            a.gravar(u"13", {chave, r["funcao"], r["subfuncao"], r["programa"], projativ.left(1), projativ.mid(1, 3),
-                             r["elementodespesa"], r["desdobro"], codFonteRecurso(r), r["valor"]});
-        }
+        for (const Linha r : recursos)
+            a.gravar(u"13", {chave, valoresRecursoLicitacao(r)});
     }
 }
 
