@@ -1,6 +1,8 @@
 #include "ordem_geracao.h"
 
+#include "monthly/adesoes.h"
 #include "monthly/contas_bancarias.h"
+#include "monthly/dispensas.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
@@ -68,8 +70,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 36, "JGL", leiauteJGL, JGL},
     {"MENSAL", 37, "HML", leiauteHML, HML},
     {"MENSAL", 38, "PRL", leiautePRL, PRL},
-    {"MENSAL", 39, "ARP", nullptr, nullptr},
-    {"MENSAL", 40, "DSI", nullptr, nullptr},
+    {"MENSAL", 39, "ARP", leiauteARP, ARP},
+    {"MENSAL", 40, "DSI", leiauteDSI, DSI},
 
     // The payroll ("FOLHA").
     {"FOLHA", 1, "EFP", leiauteEFP, EFP},

@@ -177,3 +177,75 @@ QString responsavel(int numlic, int codif, const char* fase)
                       {{"numlic", numlic}, {"codif", codif}, {"nome_fase", QString::fromUtf8(fase)}})
         .sql();
 }
+
+const char* const kLicitantes = R"(
+    insert into desfor (codif, nome, nomefor, nomfor_fant, codtip, insmf, inest, uf)
+        values (30, 'ALFA', 'ALFA COMERCIO LTDA', 'ALFA PAPELARIA', '01', '11.111.111/0001-11', '10.111.222-3', 'GO');
+    insert into desfor (codif, nome, nomefor, codtip, insmf, uf)
+        values (31, 'BRUNO', 'BRUNO DA SILVA', '02', '111.222.333-96', 'GO');
+    insert into desfor (codif, nome, nomefor, codtip, estrangeiro, estrangeiro_doc)
+        values (32, 'ANDES', 'ANDES TRADING S.A.', '03', 'S', 'AR-30-71234567-9');
+    insert into desfor (codif, nome, nomefor, codtip, estrangeiro, estrangeiro_doc, insmf)
+        values (33, 'DELTA', 'DELTA SERVICES INC', '01', 'S', 'US-99', '22.333.444/0001-55');
+    insert into desfor (codif, nome, nomefor, codtip, insmf) values (40, 'CARLOS', 'CARLOS ALFA', '02', '222.333.444-05');
+    insert into desfor (codif, nome, nomefor, codtip, insmf)
+        values (41, 'HOLDING', 'ALFA HOLDING LTDA', '01', '33.444.555/0001-66');
+    insert into desfor (codif, nome, nomefor, codtip, estrangeiro_doc) values (42, 'JUAN', 'JUAN PEREZ', '03', 'DNI 12345678');
+    insert into desfor_socios (codif, codif_socio, cargosocio) values (30, 40, 1);
+    insert into desfor_socios (codif, codif_socio, cargosocio) values (30, 41, 2);
+    insert into desfor_socios (codif, codif_socio, cargosocio) values (32, 42, 1);
+)";
+
+const char* const kLimpaLicitantes = R"(
+    delete from desfor_socios; delete from desfor where codif between 30 and 49;
+)";
+
+const QString kAlfa = QStringLiteral("2") + QStringLiteral("11111111000111");
+const QString kBruno = QStringLiteral("1") + n(QStringLiteral("11122233396"), 14);
+const QString kAndes = QStringLiteral("3") + n(QStringLiteral("30712345679"), 14);
+const QString kDelta = QStringLiteral("2") + QStringLiteral("22333444000155");
+
+QString participante(int numlic, int sessao, int codif)
+{
+    return LinhaTeste(QStringLiteral("prolics"), {{"numlic", numlic}, {"sessao", sessao}, {"codif", codif}}).sql();
+}
+
+QString certidao(int codcrc, int codif, const char* descricao, const char* numero, const QDate& emissao,
+                 const QDate& validade, int numlic, int sessao)
+{
+    return LinhaTeste(QStringLiteral("desforcrc"), {{"codcrc", codcrc},
+                                                    {"codif", codif},
+                                                    {"desccertidao", QString::fromUtf8(descricao)},
+                                                    {"docnumcrc", QString::fromUtf8(numero)},
+                                                    {"dataemicrc", emissao},
+                                                    {"datafim", validade}})
+               .sql() +
+           LinhaTeste(QStringLiteral("desforcrc_lic"),
+                      {{"numlic", numlic}, {"sessao", sessao}, {"codif", codif}, {"codcrc", codcrc}})
+               .sql();
+}
+
+QString proposta(int numlic, int sessao, int codif, int itemp, double quantidade, QVariant preco, QVariant desconto,
+                 int vencedora)
+{
+    return LinhaTeste(
+               QStringLiteral("cadpro_proposta"),
+               {{"numlic", numlic}, {"sessao", sessao}, {"codif", codif}, {"itemp", itemp}, {"quan1", quantidade}})
+               .sql() +
+           LinhaTeste(QStringLiteral("cadpro_final"), {{"numlic", numlic},
+                                                       {"ult_sessao", sessao},
+                                                       {"codif", codif},
+                                                       {"itemp", itemp},
+                                                       {"vaunf", preco},
+                                                       {"percf", desconto},
+                                                       {"subem", vencedora}})
+               .sql();
+}
+
+QString lote(int numlic, const char* lote, const char* descricao)
+{
+    return LinhaTeste(
+               QStringLiteral("cadlotelic"),
+               {{"numlic", numlic}, {"lotelic", QString::fromLatin1(lote)}, {"descr", QString::fromUtf8(descricao)}})
+        .sql();
+}

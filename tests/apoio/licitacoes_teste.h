@@ -88,3 +88,31 @@ QString publicacao(int numlic, int codpubl, const QDate& data, const char* edita
 
 // The person `codif` responsible for a phase of a process.
 QString responsavel(int numlic, int codif, const char* fase);
+
+// The bidders and partners of the tests of the later stages: 30 ALFA COMERCIO LTDA (company, trade
+// name ALFA PAPELARIA, state registration, partners 40 CARLOS ALFA, individual and managing, and
+// 41 ALFA HOLDING LTDA, company), 31 BRUNO DA SILVA (individual), 32 ANDES TRADING S.A. (foreign,
+// kind "03", partner 42 JUAN PEREZ, foreign) and 33 DELTA SERVICES INC (foreign, registered as a
+// company); and the statements that remove them.
+extern const char* const kLicitantes;
+extern const char* const kLimpaLicitantes;
+
+// Their document as the files write it: type and the fourteen digits.
+extern const QString kAlfa;
+extern const QString kBruno;
+extern const QString kAndes;
+extern const QString kDelta;
+
+// Supplier `codif` took part in a meeting.
+QString participante(int numlic, int sessao, int codif);
+
+// A certificate of `codif` and the meeting it was presented in.
+QString certidao(int codcrc, int codif, const char* descricao, const char* numero, const QDate& emissao,
+                 const QDate& validade, int numlic, int sessao);
+
+// A supplier's proposal for status row `itemp` of a meeting, and its final result.
+QString proposta(int numlic, int sessao, int codif, int itemp, double quantidade, QVariant preco, QVariant desconto,
+                 int vencedora);
+
+// A lot of a process.
+QString lote(int numlic, const char* lote, const char* descricao);

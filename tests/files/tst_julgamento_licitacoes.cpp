@@ -7,57 +7,6 @@
 
 namespace {
 
-// The bidders and partners of these tests: a company with two partners, an individual, a foreign
-// supplier under another registration kind with a partner, and a foreign supplier registered as a
-// company.
-const char* const kLicitantes = R"(
-    insert into desfor (codif, nome, nomefor, nomfor_fant, codtip, insmf, inest, uf)
-        values (30, 'ALFA', 'ALFA COMERCIO LTDA', 'ALFA PAPELARIA', '01', '11.111.111/0001-11', '10.111.222-3', 'GO');
-    insert into desfor (codif, nome, nomefor, codtip, insmf, uf)
-        values (31, 'BRUNO', 'BRUNO DA SILVA', '02', '111.222.333-96', 'GO');
-    insert into desfor (codif, nome, nomefor, codtip, estrangeiro, estrangeiro_doc)
-        values (32, 'ANDES', 'ANDES TRADING S.A.', '03', 'S', 'AR-30-71234567-9');
-    insert into desfor (codif, nome, nomefor, codtip, estrangeiro, estrangeiro_doc, insmf)
-        values (33, 'DELTA', 'DELTA SERVICES INC', '01', 'S', 'US-99', '22.333.444/0001-55');
-    insert into desfor (codif, nome, nomefor, codtip, insmf) values (40, 'CARLOS', 'CARLOS ALFA', '02', '222.333.444-05');
-    insert into desfor (codif, nome, nomefor, codtip, insmf)
-        values (41, 'HOLDING', 'ALFA HOLDING LTDA', '01', '33.444.555/0001-66');
-    insert into desfor (codif, nome, nomefor, codtip, estrangeiro_doc) values (42, 'JUAN', 'JUAN PEREZ', '03', 'DNI 12345678');
-    insert into desfor_socios (codif, codif_socio, cargosocio) values (30, 40, 1);
-    insert into desfor_socios (codif, codif_socio, cargosocio) values (30, 41, 2);
-    insert into desfor_socios (codif, codif_socio, cargosocio) values (32, 42, 1);
-)";
-
-const char* const kLimpaLicitantes = R"(
-    delete from desfor_socios; delete from desfor where codif between 30 and 49;
-)";
-
-const QString kAlfa = QStringLiteral("2") + QStringLiteral("11111111000111");
-const QString kBruno = QStringLiteral("1") + n(QStringLiteral("11122233396"), 14);
-const QString kAndes = QStringLiteral("3") + n(QStringLiteral("30712345679"), 14);
-const QString kDelta = QStringLiteral("2") + QStringLiteral("22333444000155");
-
-QString participante(int numlic, int sessao, int codif)
-{
-    return LinhaTeste(QStringLiteral("prolics"), {{"numlic", numlic}, {"sessao", sessao}, {"codif", codif}}).sql();
-}
-
-// A certificate of `codif` and the meeting it was presented in.
-QString certidao(int codcrc, int codif, const char* descricao, const char* numero, const QDate& emissao,
-                 const QDate& validade, int numlic, int sessao)
-{
-    return LinhaTeste(QStringLiteral("desforcrc"), {{"codcrc", codcrc},
-                                                    {"codif", codif},
-                                                    {"desccertidao", QString::fromUtf8(descricao)},
-                                                    {"docnumcrc", QString::fromUtf8(numero)},
-                                                    {"dataemicrc", emissao},
-                                                    {"datafim", validade}})
-               .sql() +
-           LinhaTeste(QStringLiteral("desforcrc_lic"),
-                      {{"numlic", numlic}, {"sessao", sessao}, {"codif", codif}, {"codcrc", codcrc}})
-               .sql();
-}
-
 // Number (as written), issue and validity of one kind of certificate.
 QString certificado(const QString& numero, int largura, const char* emissao, const char* validade)
 {
@@ -91,32 +40,6 @@ QString hbl20(const QString& documento, const char* lote, const char* item, cons
     return QStringLiteral("20") + ch + documento + QStringLiteral("20022017") + n(QString::fromLatin1(lote), 4) +
            n(QString::fromLatin1(item), 4) + s(QString::fromUtf8(nome), 100) + n(QString::fromLatin1(inest), 15) +
            s(QString::fromLatin1(uf), 2) + certificados + brancos(640) + ::seq(seq);
-}
-
-// A supplier's proposal for status row `itemp` of a meeting, and its final result.
-QString proposta(int numlic, int sessao, int codif, int itemp, double quantidade, QVariant preco, QVariant desconto,
-                 int vencedora)
-{
-    return LinhaTeste(
-               QStringLiteral("cadpro_proposta"),
-               {{"numlic", numlic}, {"sessao", sessao}, {"codif", codif}, {"itemp", itemp}, {"quan1", quantidade}})
-               .sql() +
-           LinhaTeste(QStringLiteral("cadpro_final"), {{"numlic", numlic},
-                                                       {"ult_sessao", sessao},
-                                                       {"codif", codif},
-                                                       {"itemp", itemp},
-                                                       {"vaunf", preco},
-                                                       {"percf", desconto},
-                                                       {"subem", vencedora}})
-               .sql();
-}
-
-QString lote(int numlic, const char* lote, const char* descricao)
-{
-    return LinhaTeste(
-               QStringLiteral("cadlotelic"),
-               {{"numlic", numlic}, {"lotelic", QString::fromLatin1(lote)}, {"descr", QString::fromUtf8(descricao)}})
-        .sql();
 }
 
 // Process 10 judged globally, 11 by lot, 12 per item (a price registration whose lot 5 holds two

@@ -112,3 +112,24 @@ QString TipoParecer(const QString& parecer)
 {
     return procurar(kTiposParecer, parecer.trimmed(), "1");
 }
+
+QString CodigoModalidadeAdesao(const QString& modlic)
+{
+    if (modlic == u"CON4" || modlic == u"CON7")
+        return QStringLiteral("1");
+    if (modlic == u"PP01" || modlic == u"PE01")
+        return QStringLiteral("2");
+    return QStringLiteral("0");
+}
+
+QString TipoProcessoDispensa(const QString& modlic, const QString& chamadaPublica)
+{
+    const QString chamada = chamadaPublica.isEmpty() ? QStringLiteral("N") : chamadaPublica;
+    const bool dispensa = modlic == u"DI01" || modlic == u"DI02";
+    const bool inexigibilidade = modlic == u"IN01";
+    if (chamada == u"N")
+        return QString::fromLatin1(dispensa ? "1" : inexigibilidade ? "2" : "0");
+    if (chamada == u"S")
+        return QString::fromLatin1(inexigibilidade ? "3" : dispensa ? "4" : "0");
+    return QStringLiteral("0");
+}

@@ -44,3 +44,13 @@ QString NaturezaCargo(const QString& cargoTipo);
 // The kind of a legal opinion (`parecerlic.parecer`, trimmed): "T" "1", "E" "2", "J" "3", "O" "4";
 // any other, or none, "1".
 QString TipoParecer(const QString& parecer);
+
+// The modality of the bidding a price-registration adhesion comes from: "1" competition ("CON4",
+// "CON7"), "2" auction ("PP01", "PE01"), else "0".
+QString CodigoModalidadeAdesao(const QString& modlic);
+
+// The kind of a purchase without bidding, from its modality and public-call flag
+// (`cadlicitacao.chamadapub`, null read as "N"): "1" exemption ("DI01", "DI02"), "2"
+// non-requirement ("IN01"), "3" non-requirement by public call, "4" exemption by public call;
+// "0" for any other combination.
+QString TipoProcessoDispensa(const QString& modlic, const QString& chamadaPublica);

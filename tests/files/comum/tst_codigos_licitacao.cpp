@@ -231,6 +231,40 @@ private Q_SLOTS:
         QFETCH(QString, codigo);
         QCOMPARE(TipoParecer(texto), codigo);
     }
+
+    void modalidadeAdesao_data()
+    {
+        colunas();
+        linhas({{"CON4", "1"}, {"CON7", "1"}, {"PP01", "2"}, {"PE01", "2"}, {"TOM3", "0"}, {"", "0"}});
+    }
+    void modalidadeAdesao()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, codigo);
+        QCOMPARE(CodigoModalidadeAdesao(texto), codigo);
+    }
+
+    void tipoProcessoDispensa_data()
+    {
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QString>("chamada");
+        QTest::addColumn<QString>("codigo");
+        const char* const casos[][3] = {
+            {"DI01", "N", "1"}, {"DI02", "N", "1"}, {"DI01", "", "1"},  {"IN01", "N", "2"}, {"IN01", "", "2"},
+            {"IN01", "S", "3"}, {"DI01", "S", "4"}, {"DI02", "S", "4"}, {"DI01", "X", "0"}, {"IN01", "s", "0"},
+            {"PE01", "N", "0"}, {"PE01", "S", "0"}, {"", "", "0"},
+        };
+        for (const auto& [modalidade, chamada, codigo] : casos)
+            QTest::addRow("%s, \"%s\"", modalidade, chamada)
+                << QString::fromLatin1(modalidade) << QString::fromLatin1(chamada) << QString::fromLatin1(codigo);
+    }
+    void tipoProcessoDispensa()
+    {
+        QFETCH(QString, modalidade);
+        QFETCH(QString, chamada);
+        QFETCH(QString, codigo);
+        QCOMPARE(TipoProcessoDispensa(modalidade, chamada), codigo);
+    }
 };
 
 QTEST_GUILESS_MAIN(TesteCodigosLicitacao)
