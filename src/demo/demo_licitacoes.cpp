@@ -3,8 +3,13 @@
 // price registration and a public call, with their items, requests on its budget lines,
 // publications, phase responsibles and commissions; in their last meeting, bidders of every kind
 // with their certificates and partners, appeals, final proposals that win or lose and legal
-// opinions. The health fund homologates one in March whose notice was never published.
+// opinions. It also adheres to a state's price-registration minutes in some months and buys by
+// exemption and non-requirement, with and without public call. The health fund homologates one
+// process in March whose notice was never published and adheres to minutes whose validity is no
+// date; the council buys by exemption in March without legal basis or publication.
 #include "demo.h"
+
+#include <span>
 
 using namespace DemoCredores;
 using namespace DemoEntidades;
@@ -25,6 +30,7 @@ constexpr int Secretario = 111;
 constexpr int Prefeito = 112;
 constexpr int Advogados = 113;       // a company: its phase is not reported
 constexpr int EntidadeInicial = 120; // the entities' own rows, 120 + entity
+constexpr int Gerenciador = 114;     // answers for the minutes at the state's managing body
 constexpr int SocioPapelaria = 130;  // partners: two of the stationer's, two of the trader's
 constexpr int SociaPapelaria = 131;
 constexpr int HoldingComercial = 132;
@@ -55,6 +61,8 @@ const Pessoa pessoas[] = {
      "paulo.alves@valedotrelm.go.gov.br"},
     {Pessoas::Prefeito, "JOÃO BATISTA MOREIRA", "02", "159.753.486-22", "PREFEITO MUNICIPAL", "PRAÇA DA MATRIZ, 1",
      "CENTRO", "VALE DO TRELM", "75800-000", "(64) 3631-1000", "gabinete@valedotrelm.go.gov.br"},
+    {Pessoas::Gerenciador, "LUCIANA FERREIRA GOMES", "02", "258.147.369-44", "GERENTE DE REGISTRO DE PREÇOS",
+     "RUA 82, 400", "SETOR SUL", "GOIÂNIA", "74015-908", "(62) 3201-5000", "luciana.gomes@goias.gov.br"},
     {Pessoas::Advogados, "ALVES & MOREIRA ADVOGADOS ASSOCIADOS", "01", "67.222.333/0001-44", nullptr, "RUA 7, 300",
      "SETOR OESTE", "GOIÂNIA", "74110-090", "(62) 3215-7000", "contato@alvesmoreira.adv.br"},
 };
@@ -125,7 +133,10 @@ struct Modelo {
     bool registroPreco;
     bool chamadaPublica;
     int comissao;
-    bool duasSessoes; // a first meeting was superseded by a second
+    bool duasSessoes;                   // a first meeting was superseded by a second
+    const char* artigoInciso = nullptr; // the legal basis of an exemption or non-requirement
+    bool carona = false;                // an adhesion to another body's price registration
+    int licitantes = 5;                 // how many of the bidders take part
 };
 
 constexpr int kComissaoPermanente = 1;
@@ -278,6 +289,104 @@ const Modelo modelos[] = {
      false},
 };
 
+// The adhesion of some months to the state's minutes, and the purchases without bidding of every
+// month: an exemption and a non-requirement by public call, which credentials every bidder.
+const Modelo kAdesao{"PE01",
+                     "Menor Preco Unitario",
+                     Julgamento::Item,
+                     "ADESÃO À ATA DE REGISTRO DE PREÇOS DE "
+                     "GÊNEROS ALIMENTÍCIOS",
+                     "30",
+                     {"003", "004", "005"},
+                     {},
+                     false,
+                     "Não se aplica",
+                     true,
+                     false,
+                     kComissaoPregao,
+                     false,
+                     nullptr,
+                     true};
+
+const Modelo kSemLicitacao[] = {
+    {"DI01",
+     "Menor Preco Unitario",
+     Julgamento::Item,
+     "MANUTENÇÃO PREDIAL DE PEQUENO VALOR",
+     "39",
+     {"008"},
+     {},
+     false,
+     "Não se aplica",
+     false,
+     false,
+     kComissaoPermanente,
+     false,
+     "Art. 24, inciso I da Lei 8.666/93",
+     false,
+     3},
+    {"IN01",
+     "Menor Preco Unitario",
+     Julgamento::Item,
+     "CREDENCIAMENTO DE EMPRESAS DE INFORMÁTICA",
+     "39",
+     {"008"},
+     {},
+     false,
+     "Não se aplica",
+     false,
+     true,
+     kComissaoPermanente,
+     false,
+     "Art. 25, caput da Lei 8.666/93",
+     false,
+     5},
+};
+
+// The procurements the commitments point at are two of the city hall's March purchases without
+// bidding: an emergency exemption and a non-requirement without public call.
+const Modelo kEmergencia{"DI02",
+                         "Menor Preco Unitario",
+                         Julgamento::Item,
+                         "ALIMENTOS EM EMERGÊNCIA",
+                         "30",
+                         {"003", "004"},
+                         {},
+                         false,
+                         "Não se aplica",
+                         false,
+                         false,
+                         kComissaoPermanente,
+                         false,
+                         "Art. 24, inciso IV",
+                         false,
+                         3};
+const Modelo kInexigibilidade{"IN01",
+                              "Menor Preco Unitario",
+                              Julgamento::Item,
+                              "LICENÇA DE SOFTWARE",
+                              "39",
+                              {"008"},
+                              {},
+                              false,
+                              "Não se aplica",
+                              false,
+                              false,
+                              kComissaoPermanente,
+                              false,
+                              "Art. 25, caput",
+                              false,
+                              3};
+
+// What sets a process apart from its model.
+struct Particularidades {
+    bool semEdital = false;         // its notice was never published
+    bool semPublicacao = false;     // nothing of it was published
+    int numlic = 0;                 // its number, when the suite gave it before (0: the next)
+    const char* licit = nullptr;    // the suite's modality text
+    const char* validade = nullptr; // the validity of the adhered minutes, when not the year's end
+};
+
 // The commissions, their members and what each does.
 struct Membro {
     int comissao;
@@ -307,7 +416,7 @@ const Membro membros[] = {
 
 // Who bids in every process: companies with partners, an individual, a foreign supplier and a
 // company that never presents a certificate.
-const int licitantes[] = {Papelaria, Distribuidora, Pessoas::Comercial, Consultor, Pessoas::Andes};
+const int licitantes[] = {Papelaria, Pessoas::Comercial, Consultor, Pessoas::Andes, Distribuidora};
 
 struct Certidao {
     int codcrc;
@@ -345,11 +454,11 @@ public:
                                             "where extra = 'N' order by ficha"));
     }
 
-    // A process of `empresa` homologated in `mes` after the model; `semEdital`: its notice was
-    // never published.
-    void processo(int empresa, int mes, const Modelo& m, bool semEdital = false)
+    // A process of `empresa` homologated in `mes` after the model.
+    void processo(int empresa, int mes, const Modelo& m, const Particularidades& o = {})
     {
-        const int numlic = ++m_numlic;
+        const int numlic = o.numlic ? o.numlic : ++m_numlic;
+        const bool semLicitacao = QByteArrayView(m.modlic).startsWith("DI") || QByteArrayView(m.modlic) == "IN01";
         const int numero = ++m_numeros[empresa];
         const int nroModalidade = ++m_modalidades[QString::fromLatin1(m.modlic) + QString::number(empresa)];
         const QDate edital = m_d.data(mes, 2 + m_d.rng.entre(0, 3));
@@ -357,11 +466,34 @@ public:
         const QDate homologacao = abertura.addDays(4 + m_d.rng.entre(0, 8));
         m_licitacoes.append(
             QVariantList{numlic, numlic, empresa, m.modlic, nroModalidade, m.chamadaPublica ? "S" : "N"});
+        const QVariant nulo;
         m_processos.append(QVariantList{
-            numlic, m_d.exercicio, QStringLiteral("%1/%2").arg(numero, 3, 10, QChar(u'0')).arg(m_d.exercicio), "3",
-            homologacao, abertura, edital, abertura.addDays(1), abertura.addDays(2), m.registroPreco ? "S" : "N",
-            m.obra ? "S" : "N", QString::fromUtf8(m.objeto), m.criterio,
-            QStringLiteral("EM ATÉ 30 DIAS APÓS A ENTREGA"), m.obra ? 6 : 12, m.obra ? "M" : "D"});
+            numlic,
+            m_d.exercicio,
+            QStringLiteral("%1/%2").arg(numero, 3, 10, QChar(u'0')).arg(m_d.exercicio),
+            "3",
+            homologacao,
+            abertura,
+            edital,
+            abertura.addDays(1),
+            abertura.addDays(2),
+            m.registroPreco ? "S" : "N",
+            m.obra ? "S" : "N",
+            QString::fromUtf8(m.objeto),
+            m.criterio,
+            QStringLiteral("EM ATÉ 30 DIAS APÓS A ENTREGA"),
+            m.obra ? 6 : 12,
+            m.obra ? "M" : "D",
+            o.licit ? QVariant(QString::fromUtf8(o.licit)) : nulo,
+            m.artigoInciso ? QVariant(QString::fromUtf8(m.artigoInciso)) : nulo,
+            m.carona ? "S" : "N",
+            m.carona ? QVariant(Pessoas::Gerenciador) : nulo,
+            m.carona ? QVariant(QString::number(200 + mes)) : nulo,
+            m.carona ? QVariant(QStringLiteral("SECRETARIA DE ESTADO DA ADMINISTRAÇÃO DE GOIÁS")) : nulo,
+            m.carona ? QVariant(m_d.data(1, 16)) : nulo,
+            m.carona
+                ? QVariant(o.validade ? QString::fromUtf8(o.validade) : QStringLiteral("31/12/%1").arg(m_d.exercicio))
+                : nulo});
 
         // Items, each requested on a budget line of the model's element and bought by its unit.
         m_linhas.filtrar({"empresa", "elemento"}, {empresa, QString::fromLatin1(m.elemento)});
@@ -435,12 +567,19 @@ public:
         }
 
         // The notice and the homologation were published.
-        m_publicacoes.append(QVariantList{numlic, 1, edital.addDays(1), semEdital ? "N" : "S"});
-        m_publicacoes.append(QVariantList{numlic, 2, homologacao.addDays(1), "N"});
+        // The notice (the intention to adhere, or the ratification of a purchase without bidding)
+        // and the homologation were published.
+        if (!o.semPublicacao) {
+            m_publicacoes.append(QVariantList{numlic, 1, edital.addDays(1), o.semEdital || semLicitacao ? "N" : "S",
+                                              QStringLiteral("DIÁRIO OFICIAL DO MUNICÍPIO")});
+            m_publicacoes.append(
+                QVariantList{numlic, 2, homologacao.addDays(1), "N", QStringLiteral("DIÁRIO OFICIAL DO ESTADO")});
+        }
 
         // The bidders took part in the last meeting, one of them in the first as well, with the
         // certificates each keeps on file.
-        for (int f : licitantes) {
+        const auto participantes = std::span(licitantes).first(m.licitantes);
+        for (int f : participantes) {
             m_participantes.append(QVariantList{numlic, sessao, f});
             for (const Certidao& c : certidoes)
                 if (c.codif == f)
@@ -448,7 +587,7 @@ public:
         }
         if (m.duasSessoes)
             m_participantes.append(QVariantList{numlic, 1, Papelaria});
-        propostas(numlic, sessao, julgados);
+        propostas(numlic, sessao, julgados, participantes);
         // The trader appeals in the competitions, out of time; the consultant in the invitations.
         if (QByteArrayView(m.modlic) == "CON4")
             m_recursos.append(QVariantList{numlic, sessao, Pessoas::Comercial, 1, "N"});
@@ -475,23 +614,23 @@ public:
 
     // Every bidder's proposal for each thing judged, and the final result: the lowest price of a
     // lot's items (or of the item, or of the whole) wins, with a discount of its own on each.
-    void propostas(int numlic, int sessao, const std::vector<Julgado>& julgados)
+    void propostas(int numlic, int sessao, const std::vector<Julgado>& julgados, std::span<const int> participantes)
     {
         QHash<QString, QHash<int, qint64>> totais;
         QHash<std::pair<int, int>, std::pair<qint64, int>> ofertas;
         for (const Julgado& j : julgados)
-            for (int f : licitantes) {
+            for (int f : participantes) {
                 const qint64 preco = j.preco * m_d.rng.entre(85, 105) / 100;
                 ofertas.insert({j.itemp, f}, {preco, m_d.rng.entre(0, 1500)});
                 totais[j.grupo][f] += preco * j.quantidade;
             }
         for (const Julgado& j : julgados) {
             const QHash<int, qint64>& doGrupo = totais[j.grupo];
-            int vencedor = licitantes[0];
-            for (int f : licitantes)
+            int vencedor = participantes.front();
+            for (int f : participantes)
                 if (doGrupo.value(f) < doGrupo.value(vencedor))
                     vencedor = f;
-            for (int f : licitantes) {
+            for (int f : participantes) {
                 const auto [preco, desconto] = ofertas.value({j.itemp, f});
                 m_propostas.append(QVariantList{numlic, sessao, f, j.itemp, j.quantidade, valor(preco)});
                 m_finais.append(
@@ -505,8 +644,30 @@ public:
         m_d.inserir(QStringLiteral("cadlicitacao"),
                     {"nlicitacao", "numlic", "empresa", "modlic", "licitacao", "chamadapub"}, m_licitacoes);
         m_d.inserir(QStringLiteral("cadlic"),
-                    {"numlic", "ano", "numero", "comp", "dthom", "dtenv", "datae", "dtreal", "dtadj", "registropreco",
-                     "obra", "discr", "discr7", "discr9", "prazoex", "prazoextp"},
+                    {"numlic",
+                     "ano",
+                     "numero",
+                     "comp",
+                     "dthom",
+                     "dtenv",
+                     "datae",
+                     "dtreal",
+                     "dtadj",
+                     "registropreco",
+                     "obra",
+                     "discr",
+                     "discr7",
+                     "discr9",
+                     "prazoex",
+                     "prazoextp",
+                     "licit",
+                     "artigo_inciso",
+                     "carona",
+                     "codif_orgao_carona",
+                     "proclic_orgao_carona",
+                     "nome_orgao_carona_rp",
+                     "dtautoriza_carona_rp",
+                     "discr10"},
                     m_processos);
         m_d.inserir(QStringLiteral("cadlotelic"), {"numlic", "lotelic", "descr"}, m_lotes);
         m_d.inserir(QStringLiteral("cadprolic"),
@@ -519,7 +680,7 @@ public:
                     m_detalhes);
         m_d.inserir(QStringLiteral("cadlic_sessao"), {"numlic", "sessao", "data"}, m_sessoes);
         m_d.inserir(QStringLiteral("cadpro_status"), {"numlic", "sessao", "itemp", "item", "lotelic"}, m_status);
-        m_d.inserir(QStringLiteral("publiclic"), {"numlic", "codpubl", "dtpub", "edital"}, m_publicacoes);
+        m_d.inserir(QStringLiteral("publiclic"), {"numlic", "codpubl", "dtpub", "edital", "tipopubl"}, m_publicacoes);
         m_d.inserir(QStringLiteral("prolics"), {"numlic", "sessao", "codif"}, m_participantes);
         m_d.inserir(QStringLiteral("respfaselic"), {"numlic", "codif", "nome_fase"}, m_responsaveis);
         m_d.inserir(QStringLiteral("licitcomiss"), {"numlic", "codcomiss"}, m_comissoes);
@@ -655,25 +816,57 @@ void demoLicitacoes(Demo& d)
 {
     cadastros(d);
     Licitacoes licitacoes(d);
+    // The commitments' two procurements become the city hall's March purchases without bidding,
+    // keeping the modality texts and legal bases they were given.
+    d.executar(QStringLiteral("delete from cadlicitacao where nlicitacao in (1, 2)"));
+    d.executar(QStringLiteral("delete from cadlic where numlic in (1, 2)"));
+    Particularidades emergencia;
+    emergencia.numlic = 1;
+    emergencia.licit = "DISPENSA DE LICITAÇÃO";
+    licitacoes.processo(Prefeitura, 3, kEmergencia, emergencia);
+    Particularidades inexigibilidade;
+    inexigibilidade.numlic = 2;
+    inexigibilidade.licit = "INEXIGIBILIDADE DE LICITAÇÃO";
+    licitacoes.processo(Prefeitura, 3, kInexigibilidade, inexigibilidade);
+
     for (int mes = 1; mes <= 12; ++mes)
-        for (int rodada = 0; rodada < d.escala; ++rodada)
+        for (int rodada = 0; rodada < d.escala; ++rodada) {
             for (const Modelo& m : modelos)
                 licitacoes.processo(Prefeitura, mes, m);
-    // The health fund's March purchase, whose notice was never published.
-    licitacoes.processo(Saude, 3,
-                        {"PP01",
-                         "Menor Preco Unitario",
-                         Julgamento::Item,
-                         "AQUISIÇÃO DE MATERIAL HOSPITALAR",
-                         "30",
-                         {"011", "012"},
-                         {},
-                         false,
-                         "Não se aplica",
-                         false,
-                         false,
-                         kComissaoPregao,
-                         false},
-                        true);
+            for (const Modelo& m : kSemLicitacao)
+                licitacoes.processo(Prefeitura, mes, m);
+            if (mes % 3 == 0)
+                licitacoes.processo(Prefeitura, mes, kAdesao);
+        }
+
+    // The health fund's March purchase, whose notice was never published, and its adhesion to
+    // minutes "valid while they last".
+    Modelo hospitalar = modelos[1];
+    hospitalar.modlic = "PP01";
+    hospitalar.criterio = "Menor Preco Unitario";
+    hospitalar.julgamento = Julgamento::Item;
+    hospitalar.objeto = "AQUISIÇÃO DE MATERIAL HOSPITALAR";
+    hospitalar.produtos[0] = "011";
+    hospitalar.produtos[1] = "012";
+    hospitalar.produtos[2] = nullptr;
+    Particularidades semEdital;
+    semEdital.semEdital = true;
+    licitacoes.processo(Saude, 3, hospitalar, semEdital);
+    Modelo adesaoHospitalar = kAdesao;
+    adesaoHospitalar.objeto = "ADESÃO À ATA DE REGISTRO DE PREÇOS DE MATERIAL HOSPITALAR";
+    adesaoHospitalar.produtos[0] = "011";
+    adesaoHospitalar.produtos[1] = "012";
+    adesaoHospitalar.produtos[2] = nullptr;
+    Particularidades indeterminada;
+    indeterminada.validade = "INDETERMINADO";
+    licitacoes.processo(Saude, 3, adesaoHospitalar, indeterminada);
+
+    // The council's March exemption, without legal basis or publication.
+    Modelo semFundamento = kSemLicitacao[0];
+    semFundamento.artigoInciso = nullptr;
+    Particularidades semPublicacao;
+    semPublicacao.semPublicacao = true;
+    licitacoes.processo(Camara, 3, semFundamento, semPublicacao);
+
     licitacoes.gravar();
 }

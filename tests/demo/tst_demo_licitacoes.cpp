@@ -95,6 +95,8 @@ private Q_SLOTS:
         QTest::newRow("JGL") << "JGL0317.txt" << 329 << QSet<QString>{"10", "20", "30", "99"};
         QTest::newRow("HML") << "HML0317.txt" << 329 << QSet<QString>{"10", "20", "30", "99"};
         QTest::newRow("PRL") << "PRL0317.txt" << 338 << QSet<QString>{"10", "99"};
+        QTest::newRow("ARP") << "ARP0317.txt" << 678 << QSet<QString>{"10", "11", "12", "20", "99"};
+        QTest::newRow("DSI") << "DSI0317.txt" << 1046 << QSet<QString>{"10", "11", "12", "13", "14", "15", "99"};
     }
     void prefeituraSemProblemas()
     {
@@ -156,12 +158,38 @@ private Q_SLOTS:
         QVERIFY(semAdjudicacao);
     }
 
+    // Exemptions and non-requirements with and without public call.
+    void semLicitacaoDeTodoTipo()
+    {
+        QSet<QString> tipos;
+        for (const QString& l : m_prefeitura.arquivos.value(QStringLiteral("DSI0317.txt")))
+            if (l.startsWith(u"10"))
+                tipos.insert(l.mid(22, 1));
+        QCOMPARE(tipos, (QSet<QString>{"1", "2", "3"}));
+    }
+
     void saude()
     {
         const Mes saude = gerarMes(m_demo.path(), DemoEntidades::Saude);
         QCOMPARE(saude.codigos(QStringLiteral("ABL0317.txt")), QStringList{QStringLiteral("M.ABL.0010")});
-        for (const char* arquivo : {"RPL0317.txt", "HBL0317.txt", "JGL0317.txt", "HML0317.txt", "PRL0317.txt"})
+        QCOMPARE(saude.codigos(QStringLiteral("ARP0317.txt")), QStringList{QStringLiteral("M.ARP.0001")});
+        for (const char* arquivo :
+             {"RPL0317.txt", "HBL0317.txt", "JGL0317.txt", "HML0317.txt", "PRL0317.txt", "DSI0317.txt"})
             QCOMPARE(saude.codigos(QString::fromLatin1(arquivo)), QStringList());
+        // The adhesion is written, its validity as no date.
+        const QStringList arp = saude.arquivos.value(QStringLiteral("ARP0317.txt"));
+        QVERIFY(arp.size() > 1);
+        QCOMPARE(arp.first().mid(153, 8), QStringLiteral("00000000"));
+    }
+
+    void camara()
+    {
+        const Mes camara = gerarMes(m_demo.path(), DemoEntidades::Camara);
+        QCOMPARE(camara.codigos(QStringLiteral("DSI0317.txt")),
+                 (QStringList{"L.DSI.0010", "L.DSI.0011", "L.DSI.0012", "L.DSI.0013"}));
+        for (const char* arquivo :
+             {"ABL0317.txt", "RPL0317.txt", "HBL0317.txt", "JGL0317.txt", "HML0317.txt", "PRL0317.txt", "ARP0317.txt"})
+            QCOMPARE(camara.codigos(QString::fromLatin1(arquivo)), QStringList());
     }
 };
 
