@@ -2,6 +2,7 @@
 
 #include "demo.h"
 #include "erros.h"
+#include "espera_bloqueio.h"
 #include "inicializacao.h"
 #include "instalacao.h"
 #include "mensagem.h"
@@ -368,6 +369,8 @@ bool ehComandoSemJanela(const QStringList& args)
 
 std::optional<int> executarLinhaComando(const QStringList& args, QString& arquivoIni)
 {
+    // A write that waits for another user says so on the terminal.
+    definirAvisoEspera([](const QString& texto) { imprimir(stderr, texto + u'\n'); });
     if (args.isEmpty())
         return std::nullopt;
     if (args.first() == u"--help" || args.first() == u"-h") {

@@ -1,3 +1,4 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 #include "instalacao.h"
 
@@ -5,16 +6,6 @@
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
 
 const QString kHoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
 

@@ -1,18 +1,9 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
 
 // The city hall (organ 01) and a merged institute that carries the same court organ code, the
 // council (organ 02), their units, the revenue codes and one bank account of the finance unit
