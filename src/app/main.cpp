@@ -2,20 +2,27 @@
 #include "frm_principal.h"
 #include "inicializacao.h"
 #include "linha_comando.h"
+#include "sinais.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    instalarTratamentoDeSinais();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
-    if (ehComandoSemJanela(args)) {
+    if (!pedeJanelaPrincipal(args)) {
         QCoreApplication app(argc, argv);
         QString ini;
         return executarLinhaComando(args, ini).value_or(Saida::Uso);
+    }
+    if (const QString falta = faltaTela(); !falta.isEmpty()) {
+        std::fprintf(stderr, "%s\n", falta.toLocal8Bit().constData());
+        return Saida::Falha;
     }
 
     TrelmApplication app(argc, argv);
@@ -29,6 +36,10 @@ int main(int argc, char** argv)
     definirMensageiro(&janelas);
     auto dm = criarDM(arquivoVarnIni(ini));
     TFrmPrincipalMIRVAGO principal(*dm);
+    definirAoInterromper([&principal] {
+        QMetaObject::invokeMethod(
+            &principal, [&principal] { principal.encerrarSemPerguntar(); }, Qt::QueuedConnection);
+    });
     principal.showMaximized();
     int saida = Saida::Sucesso;
     QTimer::singleShot(0, &principal, [&] {
@@ -38,6 +49,7 @@ int main(int argc, char** argv)
         }
     });
     const int r = QApplication::exec();
+    definirAoInterromper({});
     definirMensageiro(nullptr);
     return saida != Saida::Sucesso ? saida : r;
 }

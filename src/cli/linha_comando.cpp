@@ -5,9 +5,11 @@
 #include "espera_bloqueio.h"
 #include "inicializacao.h"
 #include "instalacao.h"
+#include "interrupcao.h"
 #include "mensagem.h"
 #include "numeracao_contabil.h"
 #include "ordem_geracao.h"
+#include "sinais.h"
 #include "tdmarqs.h"
 #include "traducao_erros.h"
 
@@ -60,7 +62,11 @@ struct Argumentos {
         Argumentos a;
         for (int i = 0; i < args.size(); ++i) {
             const QString& arg = args[i];
-            if (comValor.contains(arg)) {
+            if ((comValor.contains(arg) || flags.contains(arg)) && a.valores.contains(arg)) {
+                a.erros << QStringLiteral("a opção %1 foi informada mais de uma vez").arg(arg);
+                if (comValor.contains(arg))
+                    ++i;
+            } else if (comValor.contains(arg)) {
                 if (i + 1 >= args.size())
                     a.erros << QStringLiteral("falta o valor de %1").arg(arg);
                 else
@@ -276,16 +282,28 @@ int comandoGerar(const QStringList& args)
     arqs.setDM(dm.get());
     ObservadorLinhaComando observador;
     arqs.setObservador(&observador);
+    // Ctrl-C or a termination signal cancels the run as its "Cancelar" does: the statement running
+    // is interrupted, the file being written is dropped, nothing half-done is kept.
+    definirAoInterromper([&arqs] { arqs.Cancelar(); });
+    struct Desligar {
+        ~Desligar() { definirAoInterromper({}); }
+    } desligar;
     int status = Saida::Sucesso;
     try {
         const ResultadoGeracao r = arqs.Gera_arquivos(tipo, entidade, QDir(saida).absolutePath() + u'/', mes);
-        status = r == ResultadoGeracao::Recusado ? Saida::Recusado
-                 : arqs.ErrosGeral > 0           ? Saida::ComErros
-                                                 : Saida::Sucesso;
+        status = r == ResultadoGeracao::Recusado                           ? Saida::Recusado
+                 : arqs.ErrosGeral > 0 || arqs.arquivosIndisponiveis() > 0 ? Saida::ComErros
+                                                                           : Saida::Sucesso;
     } catch (...) {
         observador.limparProgresso();
-        imprimirFalha(std::current_exception(), dm.get());
+        if (!houveInterrupcao())
+            imprimirFalha(std::current_exception(), dm.get());
         status = Saida::Falha;
+    }
+    if (houveInterrupcao()) {
+        observador.limparProgresso();
+        imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+        return Saida::Interrompido;
     }
     for (const EntradaLog& e : arqs.CdsLog)
         imprimir(stdout,
@@ -335,6 +353,11 @@ int comandoNumerar(const QStringList& args)
             imprimir(stderr, *recusa + u'\n');
             return Saida::Recusado;
         }
+        // An interruption stops the numbering's statement: its transaction rolls back whole.
+        definirAoInterromper([interruptor = Interruptor(dm->Conexao)] { interruptor.interromper(); });
+        struct Desligar {
+            ~Desligar() { definirAoInterromper({}); }
+        } desligar;
         const int lancamentos = numeracao.numerar(entidade, mes);
         imprimir(stdout, QStringLiteral("%1 lançamentos numerados.\n%2\n")
                              .arg(lancamentos)
@@ -343,6 +366,10 @@ int comandoNumerar(const QStringList& args)
     } catch (const ErroInicializacao& e) {
         imprimirMensagem(stderr, e.texto());
     } catch (...) {
+        if (houveInterrupcao()) {
+            imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+            return Saida::Interrompido;
+        }
         imprimirFalha(std::current_exception(), dm.get());
     }
     return Saida::Falha;
@@ -362,9 +389,21 @@ const QHash<QString, Comando>& comandos()
 
 } // namespace
 
-bool ehComandoSemJanela(const QStringList& args)
+bool pedeJanelaPrincipal(const QStringList& args)
 {
-    return !args.isEmpty() && (comandos().contains(args.first()) || args.first() == u"--help" || args.first() == u"-h");
+    return args.isEmpty() || (args.size() == 2 && args.first() == u"--ini");
+}
+
+QString faltaTela()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QStringLiteral("A janela principal do TRELM GO precisa de uma tela gráfica, e nenhuma foi encontrada "
+                              "(DISPLAY e WAYLAND_DISPLAY vazias).\n"
+                              "Sem tela, os arquivos são gerados pela linha de comando: trelm-go gerar --help");
+#endif
+    return {};
 }
 
 std::optional<int> executarLinhaComando(const QStringList& args, QString& arquivoIni)

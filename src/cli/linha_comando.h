@@ -8,8 +8,12 @@
 // `arquivoIni` holds the --ini given, if any).
 std::optional<int> executarLinhaComando(const QStringList& args, QString& arquivoIni);
 
-// Whether the arguments name a command (so no display is needed).
-bool ehComandoSemJanela(const QStringList& args);
+// Whether the arguments ask for the main window: none, or just "--ini FILE". Anything else is a
+// command (or wrong usage), answered without a display.
+bool pedeJanelaPrincipal(const QStringList& args);
+
+// Why the main window cannot open here (no graphical display), or nothing when it can.
+QString faltaTela();
 
 // Exit statuses.
 namespace Saida {
@@ -18,4 +22,5 @@ constexpr int ComErros = 1;
 constexpr int Recusado = 2;
 constexpr int Falha = 3;
 constexpr int Uso = 64;
+constexpr int Interrompido = 130; // Ctrl-C or a termination signal
 } // namespace Saida

@@ -2,6 +2,7 @@
 
 #include "erros.h"
 #include "formato.h"
+#include "frm_configuracao.h"
 #include "frm_gera_mirva.h"
 #include "frm_num_contabil.h"
 #include "funcoes.h"
@@ -143,6 +144,10 @@ bool TFrmPrincipalMIRVAGO::iniciar()
     m_arqs->setConexao(m_dm.Conexao);
     m_arqs->setDM(&m_dm);
     disponibilizar(QStringLiteral("Gerar TXT"), [this] { abrirGeracao(); });
+    disponibilizar(QStringLiteral("Configurações"), [this] {
+        TFrmConfiguracao janela(m_dm, this);
+        janela.exec();
+    });
     disponibilizar(QStringLiteral("Acerto Seq.Contábil"), [this] {
         TFrmNumContabil janela(m_dm, this);
         janela.exec();
@@ -156,6 +161,8 @@ void TFrmPrincipalMIRVAGO::abrirGeracao()
     connect(dialogo, &TFrmGeraMirva::execucao, this, [this](bool emAndamento) {
         m_emExecucao = emAndamento;
         setComandosHabilitados(!emAndamento);
+        if (!emAndamento && m_encerrarAoParar)
+            QTimer::singleShot(0, this, &TFrmPrincipalMIRVAGO::encerrarSemPerguntar);
     });
     abrirFilha(dialogo);
 }
@@ -214,6 +221,17 @@ void TFrmPrincipalMIRVAGO::sair()
         m_saidaConfirmada = true;
         close();
     }
+}
+
+void TFrmPrincipalMIRVAGO::encerrarSemPerguntar()
+{
+    if (m_emExecucao) {
+        m_encerrarAoParar = true;
+        m_arqs->Cancelar();
+        return;
+    }
+    m_saidaConfirmada = true;
+    close();
 }
 
 void TFrmPrincipalMIRVAGO::closeEvent(QCloseEvent* e)

@@ -3,6 +3,7 @@
 #include "conjunto_dados.h"
 #include "demo.h"
 #include "mensagens_capturadas.h"
+#include "ordem_geracao.h"
 #include "tdm.h"
 #include "tdmarqs.h"
 
