@@ -34,12 +34,12 @@ ALTER TABLE tabempresa ADD cep VARCHAR(9);
 ALTER TABLE tabempresa ADD fone VARCHAR(15);
 ALTER TABLE tabempresa ADD codif INTEGER;
 
--- Suppliers and persons: the name the purchasing module shows and how to reach them.
+-- Suppliers and persons: the name the purchasing module shows and how to reach them (the city,
+-- cepci, comes with the supplier search's columns).
 ALTER TABLE desfor ADD nomefor VARCHAR(100);
 ALTER TABLE desfor ADD cargo VARCHAR(60);
 ALTER TABLE desfor ADD ender VARCHAR(60);
 ALTER TABLE desfor ADD bairro VARCHAR(40);
-ALTER TABLE desfor ADD cepci VARCHAR(40);               -- city
 ALTER TABLE desfor ADD telef VARCHAR(15);
 ALTER TABLE desfor ADD email VARCHAR(100);
 

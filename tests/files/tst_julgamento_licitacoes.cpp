@@ -379,6 +379,40 @@ private Q_SLOTS:
         QCOMPARE(semPessoa.linhas.first(), prl10(1, "1", 1, endereco));
     }
 
+    // Two individuals registered without a tax number write the same document: each keeps its
+    // own credentialing and discounts, found by the process and the supplier.
+    void licitantesSemDocumento()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(
+                    "insert into desfor (codif, nome, nomefor, codtip) values (34, 'CLARA', 'CLARA SOUZA', '02');\n"
+                    "insert into desfor (codif, nome, nomefor, codtip) values (35, 'DAVI', 'DAVI LIMA', '02');\n") +
+                licitacao(10).sql() + processo(10) + itens(10, 1, {{1, "001", nullptr, 2.5, 100, 3}}) +
+                status(10, 1, 1, 1) + participante(10, 1, 34) + participante(10, 1, 35) +
+                certidao(1, 34, "INSS", "11", QDate(2017, 1, 5), QDate(2017, 7, 5), 10, 1) +
+                certidao(2, 35, "INSS", "22", QDate(2017, 1, 6), QDate(2017, 7, 6), 10, 1) +
+                proposta(10, 1, 34, 1, 100, 2.5, 1, 1) + proposta(10, 1, 35, 1, 100, 2.6, 2, 0));
+        const QString semDocumento = QStringLiteral("1") + n(0, 14);
+        const QString clara =
+            certificado(QStringLiteral("11"), 20, "05012017", "05072017") + semCertificado(30) + semCertificado(15);
+        const QString davi =
+            certificado(QStringLiteral("22"), 20, "06012017", "06072017") + semCertificado(30) + semCertificado(15);
+        QCOMPARE(gerar(amb, "HBL").linhas,
+                 (QStringList{hbl10(semDocumento, "CLARA SOUZA", "", "", "", clara, "2", "2", 1),
+                              hbl20(semDocumento, "1", "1", "CLARA SOUZA", "", "", clara, 2),
+                              hbl10(semDocumento, "DAVI LIMA", "", "", "", davi, "2", "2", 3),
+                              hbl20(semDocumento, "1", "1", "DAVI LIMA", "", "", davi, 4), trailer(929, 5)}));
+        const QString ch = chave("00");
+        QCOMPARE(gerar(amb, "JGL").linhas,
+                 (QStringList{jgl10(ch, semDocumento, "1", "1", "CANETA AZUL", "2,50", "100,00", "01", 1),
+                              desconto(ch, semDocumento, "1", "1", "1,00", 2),
+                              jgl10(ch, semDocumento, "1", "1", "CANETA AZUL", "2,60", "100,00", "01", 3),
+                              desconto(ch, semDocumento, "1", "1", "2,00", 4),
+                              QStringLiteral("30") + ch + QStringLiteral("10032017") + QStringLiteral("00") +
+                                  brancos(291) + seq(5),
+                              trailer(329, 6)}));
+    }
+
     void mesSemProcessos()
     {
         AmbienteTeste& amb = *m_amb;

@@ -273,6 +273,28 @@ private Q_SLOTS:
                            "botão Fases > Publicações > Listagem, Seleciona a publicação e marque a opção Edital."));
     }
 
+    // The problem is logged at the line its process's record 10 takes, after the lines of the
+    // processes before it.
+    void semEditalDepoisDeOutroProcesso()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(licitacao(10).sql() + processo(10) + itens(10, 1, {{1, "001", nullptr, 2.5, 100, 1}}) +
+                status(10, 1, 1, 1) + publicacao(10, 1, QDate(2017, 2, 4), "S") + licitacao(11) +
+                processo(11).com("numero", "046/2017") + publicacao(11, 1, QDate(2017, 2, 5), "N"));
+        const ArquivoGerado r = gerar(amb, "ABL");
+        Abl10 sem;
+        sem.chave = chave("00", "462017");
+        sem.dtPublicacao = QStringLiteral("00000000");
+        sem.seq = 4;
+        QStringList esperadas{Abl10().linha()};
+        esperadas << abl11e12({"1", "1", "00000000", "CANETA AZUL UN", "2,50", "100,00", "01"}, 2);
+        esperadas << sem.linha() << trailerABL(5);
+        QCOMPARE(r.linhas, esperadas);
+        QCOMPARE(r.codigosLog(), QStringList{QStringLiteral("M.ABL.0010")});
+        QCOMPARE(r.log[0].linha, 4);
+        QVERIFY(r.log[0].solucao.contains(u"licitação de nº 046/2017/17 depois de localizada"));
+    }
+
     // The unit comes from the cost centre of the item of lowest number. A process whose unit has
     // no court code is written with "00" and keeps its lots, items and budget lines; two processes
     // that write the same key keep their own.
