@@ -144,20 +144,20 @@ const char* const kConvidados = R"(convidados as (
               join prolics p on p.numlic = pr.numlic
              group by p.numlic))";
 
-void logSemEdital(TDMArqs& a, const Linha& p)
+void logSemEdital(TDMArqs& a, const ContextoGeracao& ctx, const Linha& p)
 {
     a.erro(QStringLiteral("M.ABL.0010"), QStringLiteral("Data de publicação do edital no Diário Oficial inválida"),
            QStringLiteral("Campo \"Edital\" não foi selecionado!"),
            QStringLiteral("Entre no Módulo Compras, no menu clique em Licitação > Fase da Licitação > Cadastro da "
                           "Licitação e Localize a licitação de nº ") +
-               p["numero"].texto() + u'/' + a.Exerc.mid(2, 2) +
+               p["numero"].texto() + u'/' + ctx.exercicio().mid(2, 2) +
                QStringLiteral(" depois de localizada, clique no botão Fases > Publicações > Listagem, ") +
                QStringLiteral("Seleciona a publicação e marque a opção Edital."));
 }
 
 } // namespace
 
-void ABL(TDMArqs& a, const ContextoGeracao&)
+void ABL(TDMArqs& a, const ContextoGeracao& ctx)
 {
     ConjuntoDados processos;
     a.SQL(processos, sqlComProcessos(SelecaoProcessos::Licitacoes,
@@ -182,7 +182,7 @@ void ABL(TDMArqs& a, const ContextoGeracao&)
         const ValoresBloco chave = valoresProcessoLicitatorio(p);
         const QString modalidade = p["modlic"].texto();
         if (p["dtpubedital"].isNull())
-            logSemEdital(a, p);
+            logSemEdital(a, ctx, p);
         a.gravar(u"10", {chave, CodigoModalidadeLicitacao(modalidade), p["licitacao"],
                          NaturezaProcedimento(p["registropreco"], p["chamadapub"]), p["dtenv"], p["datae"],
                          p["dtpubedital"], p["dtenv"], TipoLicitacao(p["discr7"]),
