@@ -4,7 +4,6 @@
 #include "consulta.h"
 #include "erros.h"
 #include "esquema_modulo.h"
-#include "instalacao.h"
 #include "numeracao_contabil.h"
 
 #include <QDir>
@@ -88,26 +87,6 @@ void numerarLancamentos(Demo& d)
             numeracao.numerar(int(e[0].inteiro()), mes);
 }
 
-// The demo's database is its own while it is made: no other user can hold its rows, and its
-// statements that switch the indexes back on or number a whole year run longer, at a large scale
-// or on a busy machine, than a user's write is let wait for a lock. They run without that limit,
-// which the process gets back afterwards.
-class SemLimiteDeEspera {
-public:
-    SemLimiteDeEspera() : m_anterior(instalacao())
-    {
-        Instalacao semLimite = m_anterior;
-        semLimite.esperaBloqueio = 0;
-        definirInstalacao(semLimite);
-    }
-    ~SemLimiteDeEspera() { definirInstalacao(m_anterior); }
-    SemLimiteDeEspera(const SemLimiteDeEspera&) = delete;
-    SemLimiteDeEspera& operator=(const SemLimiteDeEspera&) = delete;
-
-private:
-    Instalacao m_anterior;
-};
-
 } // namespace
 
 std::uint64_t Aleatorio::proximo()
@@ -190,7 +169,6 @@ void gerarDemo(const OpcoesDemo& opcoes)
     criarBaseSuite(base);
     const QString nome = QStringLiteral("demo-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
-        const SemLimiteDeEspera semLimite;
         Demo demo(abrirConexaoFirebird(nome, base, {}), opcoes.exercicio, opcoes.escala);
         demo.pasta = pasta;
         // The module's own registers, made as the program makes them when it connects.
