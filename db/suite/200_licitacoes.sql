@@ -43,7 +43,7 @@ ALTER TABLE desfor ADD bairro VARCHAR(40);
 ALTER TABLE desfor ADD telef VARCHAR(15);
 ALTER TABLE desfor ADD email VARCHAR(100);
 
--- Cost centres, each in a budget unit (tabunidade by power, organ and unit).
+-- Cost centres of an entity, each in a budget unit (tabunidade by power, organ and unit).
 CREATE TABLE centrocusto (
     codccusto  INTEGER NOT NULL PRIMARY KEY,
     empresa    INTEGER,
@@ -55,7 +55,7 @@ CREATE TABLE centrocusto (
 
 -- Products and units of measure; tcemt_cod is the court's code of the unit.
 CREATE TABLE cadest (
-    cadpro  VARCHAR(20) NOT NULL PRIMARY KEY,
+    cadpro  VARCHAR(20) NOT NULL PRIMARY KEY,  -- "999.999.999" in the stock
     disc1   VARCHAR(250),
     unid1   VARCHAR(10)                        -- unit of measure (cadunimedida.sigla)
 );

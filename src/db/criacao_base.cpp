@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <ibase.h>
 
 void criarBaseFirebird(const QString& caminho, const QString& usuario, const QString& senha)
@@ -100,7 +102,11 @@ void aplicarScript(QSqlDatabase& db, const QString& script)
         if (ddl.match(c).hasMatch()) {
             gravarDados();
             GuardaTransacao t(db);
-            executar(db, c);
+            // Run as written, never prepared: a procedure's body names its variables with a
+            // colon, which preparing would take for parameters of the statement.
+            QSqlQuery q(db);
+            if (!q.exec(c))
+                falhaBanco(q.lastError(), c);
             t.confirmar();
         } else {
             dados << c;

@@ -448,7 +448,7 @@ struct Julgado {
 
 class Licitacoes {
 public:
-    explicit Licitacoes(Demo& d) : m_d(d)
+    Licitacoes(Demo& d, int baseCentros) : m_d(d), m_baseCentros(baseCentros)
     {
         m_linhas.abrir(d.db, QStringLiteral("select ficha, empresa, codlo, elemento from desdis "
                                             "where extra = 'N' order by ficha"));
@@ -514,7 +514,8 @@ public:
             const int quantidade =
                 m.obra || QByteArrayView(p.unidade) == "SV" ? m_d.rng.entre(1, 3) * 100 : m_d.rng.entre(5, 200);
             m_itens.append(QVariantList{numlic, item, lote ? QVariant(lote) : QVariant(), p.codigo, valor(preco),
-                                        quantidade, linha["codlo"].inteiro(), QString::fromUtf8(m.tipoExecucao)});
+                                        quantidade, m_baseCentros + linha["codlo"].inteiro(),
+                                        QString::fromUtf8(m.tipoExecucao)});
             m_itensPedido.append(QVariantList{pedido, item, p.codigo, quantidade});
             m_fichasPedido.append(
                 QVariantList{pedido, item, linha["ficha"].inteiro(), m.elemento, "01", valor(preco * quantidade)});
@@ -707,6 +708,7 @@ private:
     }
 
     Demo& m_d;
+    int m_baseCentros;
     ConjuntoDados m_linhas;
     int m_numlic = 1000; // below, the procurements the commitments point at
     int m_pedidos = 0;
@@ -718,7 +720,7 @@ private:
         m_certidoesLicitacao, m_recursos, m_propostas, m_finais, m_pareceres;
 };
 
-void cadastros(Demo& d)
+void cadastros(Demo& d, int baseCentros)
 {
     // The suite keeps one name for a person; the purchasing module shows it as `nomefor`.
     d.executar(QStringLiteral("update desfor set nomefor = nome where nomefor is null"));
@@ -780,11 +782,13 @@ void cadastros(Demo& d)
     d.inserir(QStringLiteral("desforcrc"), {"codcrc", "codif", "desccertidao", "docnumcrc", "dataemicrc", "datafim"},
               linhas);
 
-    // A cost centre in each budget unit, numbered as the unit.
+    // A cost centre in each budget unit, numbered as the unit above the base.
     d.executar(QStringLiteral("insert into centrocusto (codccusto, poder, orgao, unidade, descr) "
-                              "select codlo, poder, orgao, unidade, nome from tabunidade"));
+                              "select cast(? as integer) + codlo, poder, orgao, unidade, nome from tabunidade"),
+               {baseCentros});
     d.executar(QStringLiteral("update centrocusto c set empresa = (select min(d.empresa) from desdis d "
-                              "where d.codlo = c.codccusto)"));
+                              "where d.codlo = c.codccusto - ?) where c.codccusto > ?"),
+               {baseCentros, baseCentros});
 
     linhas.clear();
     for (const Medida& m : medidas)
@@ -810,12 +814,22 @@ void cadastros(Demo& d)
     d.inserir(QStringLiteral("membros"), {"codcomiss", "cpf", "nome", "cargo", "cargo_entidade", "cargotp"}, linhas);
 }
 
+// The first thousand above the cost centres already made (the fleet's, numbered on with the
+// scale), so that the purchasing units' centres never take a number of theirs.
+int baseCentros(Demo& d)
+{
+    ConjuntoDados maior;
+    maior.abrir(d.db, QStringLiteral("select coalesce(max(codccusto), 0) as maior from centrocusto"));
+    return (maior[0]["maior"].inteiro() / 1000 + 1) * 1000;
+}
+
 } // namespace
 
 void demoLicitacoes(Demo& d)
 {
-    cadastros(d);
-    Licitacoes licitacoes(d);
+    const int base = baseCentros(d);
+    cadastros(d, base);
+    Licitacoes licitacoes(d, base);
     // The commitments' two procurements become the city hall's March purchases without bidding,
     // keeping the modality texts and legal bases they were given.
     d.executar(QStringLiteral("delete from cadlicitacao where nlicitacao in (1, 2)"));
