@@ -82,8 +82,11 @@ int replay(const char* arquivo)
             continue;
         const QJsonObject o = QJsonDocument::fromJson(bruta).object();
         const QString sql = o.value(QStringLiteral("sql")).toString();
-        // Only readings: the run's own writes would change the database under the next round.
-        if (!sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive))
+        // Only readings (a reading may begin with its common table expressions): the run's own
+        // writes would change the database under the next round.
+        const QString inicio = sql.trimmed();
+        if (!inicio.startsWith(QStringLiteral("select"), Qt::CaseInsensitive) &&
+            !inicio.startsWith(QStringLiteral("with"), Qt::CaseInsensitive))
             continue;
         const QString base = o.value(QStringLiteral("base")).toString();
         if (!bases.contains(base))

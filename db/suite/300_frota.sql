@@ -30,26 +30,14 @@ CREATE TABLE veiculo (
 );
 CREATE INDEX idx_veiculo_placa ON veiculo (placa);
 
--- Products of the stock. Fuels and lubricants are of kind 'C' and 'L'; a fuel's tipocomb is 'G'
--- petrol, 'D' diesel or 'A' ethanol.
-CREATE TABLE cadest (
-    cadpro    VARCHAR(20) NOT NULL PRIMARY KEY,   -- "999.999.999"
-    disc1     VARCHAR(100),
-    tipopro   CHAR(1),
-    tipocomb  CHAR(1)
-);
+-- Products of the stock (cadest, made with the purchasing tables). Fuels and lubricants are of
+-- kind 'C' and 'L'; a fuel's tipocomb is 'G' petrol, 'D' diesel or 'A' ethanol.
+ALTER TABLE cadest ADD tipopro CHAR(1);
+ALTER TABLE cadest ADD tipocomb CHAR(1);
 
--- A cost centre of an entity, within a budget unit (poder, orgao and unidade of tabunidade); one
--- that carries a plate gathers the costs of that vehicle.
-CREATE TABLE centrocusto (
-    codccusto  INTEGER NOT NULL PRIMARY KEY,
-    empresa    INTEGER NOT NULL,
-    descr      VARCHAR(100),
-    poder      VARCHAR(2),
-    orgao      VARCHAR(2),
-    unidade    VARCHAR(3),
-    placa      VARCHAR(8)
-);
+-- A cost centre (centrocusto, made with the purchasing tables) that carries a plate gathers the
+-- costs of that vehicle.
+ALTER TABLE centrocusto ADD placa VARCHAR(8);
 CREATE INDEX idx_centrocusto_empresa ON centrocusto (empresa);
 
 -- A requisition moves its items into the stock (entr 'S': a purchase), out of it (said 'S': a

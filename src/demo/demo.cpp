@@ -33,6 +33,7 @@ void demoOrcamento(Demo& d);
 void demoVeiculos(Demo& d);
 void demoPlanoContas(Demo& d);
 void demoProjecao(Demo& d);
+void demoLicitacoes(Demo& d);
 
 namespace {
 
@@ -61,6 +62,7 @@ const ParteDemo partes[] = {
     {"veiculos",         demoVeiculos},
     {"plano_contas",     demoPlanoContas},
     {"projecao",         demoProjecao},
+    {"licitacoes",       demoLicitacoes},
 };
 // clang-format on
 

@@ -4,14 +4,18 @@
 #include "annual/leis_loa.h"
 #include "annual/orcamento_loa.h"
 #include "annual/programas_loa.h"
+#include "monthly/adesoes.h"
 #include "monthly/alteracoes_orcamentarias.h"
 #include "monthly/contas_bancarias.h"
 #include "monthly/contratos.h"
+#include "monthly/dispensas.h"
 #include "monthly/divida.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
+#include "monthly/julgamento_licitacoes.h"
 #include "monthly/lancamentos.h"
+#include "monthly/licitacoes.h"
 #include "monthly/liquidacoes.h"
 #include "monthly/obras.h"
 #include "monthly/pagamentos.h"
@@ -73,14 +77,14 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 30, "AAL", leiauteAAL, AAL},
     {"MENSAL", 31, "PCT", leiautePCT, PCT},
     {"MENSAL", 32, "LNC", leiauteLNC, LNC},
-    {"MENSAL", 33, "ABL", nullptr, nullptr},
-    {"MENSAL", 34, "RPL", nullptr, nullptr},
-    {"MENSAL", 35, "HBL", nullptr, nullptr},
-    {"MENSAL", 36, "JGL", nullptr, nullptr},
-    {"MENSAL", 37, "HML", nullptr, nullptr},
-    {"MENSAL", 38, "PRL", nullptr, nullptr},
-    {"MENSAL", 39, "ARP", nullptr, nullptr},
-    {"MENSAL", 40, "DSI", nullptr, nullptr},
+    {"MENSAL", 33, "ABL", leiauteABL, ABL},
+    {"MENSAL", 34, "RPL", leiauteRPL, RPL},
+    {"MENSAL", 35, "HBL", leiauteHBL, HBL},
+    {"MENSAL", 36, "JGL", leiauteJGL, JGL},
+    {"MENSAL", 37, "HML", leiauteHML, HML},
+    {"MENSAL", 38, "PRL", leiautePRL, PRL},
+    {"MENSAL", 39, "ARP", leiauteARP, ARP},
+    {"MENSAL", 40, "DSI", leiauteDSI, DSI},
 
     // The payroll ("FOLHA").
     {"FOLHA", 1, "EFP", leiauteEFP, EFP},
