@@ -4,7 +4,22 @@
 #include "linha_comando.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
+
+namespace {
+
+// A report laid out without a screen: Qt's platform without a display, where there is none.
+void semTelaSeNecessario()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,6 +27,12 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
+    if (ehComandoDeRelatorio(args)) {
+        semTelaSeNecessario();
+        QGuiApplication app(argc, argv);
+        QString ini;
+        return executarLinhaComando(args, ini).value_or(Saida::Uso);
+    }
     if (ehComandoSemJanela(args)) {
         QCoreApplication app(argc, argv);
         QString ini;

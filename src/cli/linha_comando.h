@@ -10,6 +10,8 @@ std::optional<int> executarLinhaComando(const QStringList& args, QString& arquiv
 
 // Whether the arguments name a command (so no display is needed).
 bool ehComandoSemJanela(const QStringList& args);
+// Whether the command lays out a report: it needs fonts (a QGuiApplication), though no display.
+bool ehComandoDeRelatorio(const QStringList& args);
 
 // Exit statuses.
 namespace Saida {

@@ -22,6 +22,7 @@ void demoLancamentos(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
+void demoAnexos(Demo& d);
 
 namespace {
 
@@ -34,6 +35,7 @@ const ParteDemo partes[] = {
     {"cadastros", demoCadastros}, {"identificacao", demoIdentificacao}, {"receitas", demoReceitas},
     {"empenhos", demoEmpenhos},   {"liquidacoes", demoLiquidacoes},     {"lancamentos", demoLancamentos},
     {"extra", demoExtra},         {"pagamentos", demoPagamentos},       {"contas_bancarias", demoContasBancarias},
+    {"anexos", demoAnexos},
 };
 
 // The indexes that no constraint owns, the only ones that can be switched off.

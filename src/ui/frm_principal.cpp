@@ -2,6 +2,7 @@
 
 #include "erros.h"
 #include "formato.h"
+#include "frm_anexos.h"
 #include "frm_gera_mirva.h"
 #include "frm_num_contabil.h"
 #include "funcoes.h"
@@ -143,6 +144,7 @@ bool TFrmPrincipalMIRVAGO::iniciar()
     m_arqs->setConexao(m_dm.Conexao);
     m_arqs->setDM(&m_dm);
     disponibilizar(QStringLiteral("Gerar TXT"), [this] { abrirGeracao(); });
+    disponibilizar(QStringLiteral("Anexos"), [this] { abrirFilha(new TfrmAnexos(m_dm)); });
     disponibilizar(QStringLiteral("Acerto Seq.Contábil"), [this] {
         TFrmNumContabil janela(m_dm, this);
         janela.exec();

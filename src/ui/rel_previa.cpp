@@ -5,14 +5,22 @@
 #include "quadro_relatorio.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QToolBar>
 
 namespace {
 
 Previa g_previa;
+
+QString chavePasta()
+{
+    return QStringLiteral("relatorios/ultimaPasta");
+}
 
 void salvarPdf(QWidget* pai, const QuadroRelatorio& relatorio, const QString& sugerido)
 {
@@ -20,6 +28,7 @@ void salvarPdf(QWidget* pai, const QuadroRelatorio& relatorio, const QString& su
                                                          QStringLiteral("Documentos PDF (*.pdf)"));
     if (arquivo.isEmpty())
         return;
+    QSettings().setValue(chavePasta(), QFileInfo(arquivo).absolutePath());
     try {
         relatorio.salvarPdf(arquivo);
     } catch (const ErroTrelm& e) {
@@ -28,6 +37,11 @@ void salvarPdf(QWidget* pai, const QuadroRelatorio& relatorio, const QString& su
 }
 
 } // namespace
+
+QString pdfNaPastaDosRelatorios(const QString& nome)
+{
+    return QDir(QSettings().value(chavePasta(), QDir::homePath()).toString()).filePath(nome);
+}
 
 void definirPrevia(Previa previa)
 {

@@ -91,7 +91,7 @@ private Q_SLOTS:
         AmbienteTeste amb;
         auto dm = criarDM(amb.arquivoIni());
         TFrmPrincipalMIRVAGO janela(*dm);
-        for (const char* texto : {"Configurações", "Complemento LRF", "Anexos", "Dívida Consolidada"})
+        for (const char* texto : {"Configurações", "Complemento LRF", "Dívida Consolidada"})
             QVERIFY2(!janela.botao(QString::fromUtf8(texto))->isEnabled(), texto);
     }
 };
