@@ -6,7 +6,7 @@
 -- numbers are stored as typed, with the mask's dots and dash.
 CREATE TABLE paramrelatorio (
     id          INTEGER NOT NULL PRIMARY KEY,
-    assinar577  CHAR(1),
+    assinar577  VARCHAR(1),
     nome1       VARCHAR(60),
     cargo1      VARCHAR(60),
     cpf1        VARCHAR(14),

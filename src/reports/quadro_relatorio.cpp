@@ -188,17 +188,22 @@ std::vector<Faixa> gerarFaixas(const ModeloRelatorio& modelo)
 {
     std::vector<Faixa> f;
     for (size_t si = 0; si < modelo.secoes.size(); ++si) {
-        const std::vector<Banda> esquerda = bandasDaSecao(modelo.secoes[si], static_cast<int>(si));
+        std::vector<Banda> esquerda = bandasDaSecao(modelo.secoes[si], static_cast<int>(si));
         if (si + 1 < modelo.secoes.size() && modelo.secoes[si + 1].aoLado) {
             ++si;
-            const std::vector<Banda> direita = bandasDaSecao(modelo.secoes[si], static_cast<int>(si));
-            for (size_t i = 0; i < std::max(esquerda.size(), direita.size()); ++i) {
-                // The shorter column goes on with empty rows of its table.
-                auto parte = [i](const std::vector<Banda>& lado, int secao) {
-                    return i < lado.size() ? lado[i] : Banda{Banda::Tipo::Detalhe, secao, {}, false};
-                };
-                f.push_back({{parte(esquerda, static_cast<int>(si - 1)), parte(direita, static_cast<int>(si))}});
-            }
+            std::vector<Banda> direita = bandasDaSecao(modelo.secoes[si], static_cast<int>(si));
+            // The shorter column goes on with empty rows of its table, so that both summaries
+            // fall on the last line.
+            auto completar = [](std::vector<Banda>& lado, size_t ate, int secao) {
+                const bool resumo = !lado.empty() && lado.back().tipo == Banda::Tipo::Resumo;
+                const auto onde = resumo ? lado.end() - 1 : lado.end();
+                lado.insert(onde, ate - lado.size(), Banda{Banda::Tipo::Detalhe, secao, {}, false});
+            };
+            const size_t linhas = std::max(esquerda.size(), direita.size());
+            completar(esquerda, linhas, static_cast<int>(si - 1));
+            completar(direita, linhas, static_cast<int>(si));
+            for (size_t i = 0; i < linhas; ++i)
+                f.push_back({{esquerda[i], direita[i]}});
         } else {
             for (const Banda& b : esquerda)
                 f.push_back({{b}});

@@ -1,4 +1,5 @@
 #include "ambiente_teste.h"
+#include "frm_anexos.h"
 #include "frm_principal.h"
 #include "funcoes.h"
 #include "inicializacao.h"
@@ -36,6 +37,26 @@ private Q_SLOTS:
         QVERIFY(janela.botao(QStringLiteral("Sair"))->isEnabled());
         if (qEnvironmentVariableIsSet("TRELM_CAPTURA"))
             janela.grab().save(qEnvironmentVariable("TRELM_CAPTURA"));
+    }
+
+    // "Anexos" opens the annex window as the maximised child, in place of the one open before.
+    void anexos()
+    {
+        AmbienteTeste amb;
+        preencherCliente(amb);
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        QVERIFY(janela.iniciar());
+        janela.show();
+        QToolButton* anexos = janela.botao(QStringLiteral("Anexos"));
+        QVERIFY(anexos->isEnabled());
+        janela.botao(QStringLiteral("Gerar TXT"))->click();
+        anexos->click();
+        QVERIFY(janela.janelaFilha());
+        QVERIFY(qobject_cast<TfrmAnexos*>(janela.janelaFilha()->widget()));
+        QVERIFY(janela.janelaFilha()->isMaximized());
+        QVERIFY(msgs.mostradas.isEmpty());
     }
 
     void baseAusente()
