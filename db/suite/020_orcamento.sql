@@ -1,5 +1,12 @@
 -- The budget: expenditure and revenue allocations, the multi-year plan's actions and the
 -- revenue deductions with their court codes.
+--
+-- A resource source is kept in three parts, here and in every table that carries one:
+--   fongrupo   the source group, 1 digit: 1 this exercise's resources, 2 earlier exercises';
+--   foncodigo  the source code within the group, 2 digits;
+--   vingrupo   the link group (destination of the resource), 3 digits.
+-- The court's three-digit "Fonte" is fongrupo || foncodigo ("1" || "01" = "101"); its six-digit
+-- resource source code is the three parts joined in this order ("1" || "01" || "000" = "101000").
 
 CREATE TABLE desdis (
     ficha       INTEGER NOT NULL PRIMARY KEY,
@@ -15,9 +22,9 @@ CREATE TABLE desdis (
     grupo       SMALLINT,                  -- expenditure group; 1 is personnel
     modalidade  VARCHAR(2),
     elemento    VARCHAR(2),
-    fongrupo    VARCHAR(1),
-    foncodigo   VARCHAR(3),
-    vingrupo    VARCHAR(2),
+    fongrupo    VARCHAR(1),                -- resource source: group (1 digit)
+    foncodigo   VARCHAR(2),                -- ... code (2 digits)
+    vingrupo    VARCHAR(3),                -- ... link group (3 digits)
     dotac       NUMERIC(15,2),
     ficha_extra INTEGER                    -- extra-budget item (extra) of an extra-budget line
 );

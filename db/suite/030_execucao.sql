@@ -13,7 +13,7 @@ CREATE TABLE despes (
     modalidade  VARCHAR(2),
     elemento    VARCHAR(2),
     desdobro    VARCHAR(2),
-    vingrupo    VARCHAR(3),                -- resource group of the source
+    vingrupo    VARCHAR(3),                -- link group of the source (3 digits); group and code are the line's
     codlo_ant   INTEGER,
     codif       INTEGER,                   -- creditor (desfor)
     tpem        VARCHAR(2),                -- 'OR', 'GL', 'ES', 'AD', ...
@@ -29,8 +29,8 @@ CREATE TABLE despes (
     -- A commitment carried over from an earlier exercise keeps its classification of then.
     cfpro_ant   VARCHAR(20),               -- function, subfunction, program, action: "04.122.0002.2004"
     catec_ant   VARCHAR(20),               -- economic category: "3.3.90.39.01"
-    frg         VARCHAR(1),                -- source group
-    frc         VARCHAR(3),                -- source code
+    frg         VARCHAR(1),                -- source group (1 digit)
+    frc         VARCHAR(2),                -- source code (2 digits)
     transfentidade INTEGER,                -- transfer to another entity that it pays
     ordcre      INTEGER                    -- credit order (ordcre): the bank account it is paid from
 );

@@ -1,5 +1,6 @@
--- Bank accounts and their sub-accounts, one per fund source. The sub-account's court account code
--- tells the court which kind of account it is (cash, bank, investment, linked deposit).
+-- Bank accounts and their sub-accounts, one per fund source (in three parts, as 020_orcamento.sql
+-- tells). The sub-account's court account code tells the court which kind of account it is (cash,
+-- bank, investment, linked deposit).
 
 CREATE TABLE descon (
     conta         INTEGER NOT NULL PRIMARY KEY,
@@ -17,9 +18,9 @@ CREATE TABLE descon_detalhe (
     conta      INTEGER NOT NULL,
     contad     INTEGER NOT NULL,
     balco_tce  VARCHAR(20),                -- chart-of-accounts code the court knows the account by
-    fongrupo   VARCHAR(1),
-    foncodigo  VARCHAR(3),
-    vingrupo   VARCHAR(2),
+    fongrupo   VARCHAR(1),                 -- resource source: group (1 digit)
+    foncodigo  VARCHAR(2),                 -- ... code (2 digits)
+    vingrupo   VARCHAR(3),                 -- ... link group (3 digits)
     saldoinicial NUMERIC(15,2),            -- balance at the start of the exercise
     PRIMARY KEY (conta, contad)
 );

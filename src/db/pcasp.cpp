@@ -23,8 +23,8 @@ TPCASP::TPCASP(const QString& estado, std::shared_ptr<IPCASPDataAccess> dataAcce
 
     const auto linha = FDataAccess->getData(
         QStringLiteral("select utiliza_receita_padrao, utiliza_despesa_padrao, utiliza_plano_padrao "
-                       "from estados_pcasp where uf = '%1'")
-            .arg(QString(FEstado).remove(u'\'')));
+                       "from estados_pcasp where uf = :uf"),
+        {{QStringLiteral("uf"), FEstado}});
     const QString receita = valorTexto(*linha, "utiliza_receita_padrao");
     const QString despesa = valorTexto(*linha, "utiliza_despesa_padrao");
     const QString plano = valorTexto(*linha, "utiliza_plano_padrao");
@@ -60,8 +60,8 @@ bool TPCASP::getEstadoUtilizaPcasp()
         FUtilizaPcasp = true;
     } else {
         const auto linha =
-            FDataAccess->getData(QStringLiteral("select exerc_inicial from estados_pcasp where uf = '%1'")
-                                     .arg(QString(FEstado).remove(u'\'')));
+            FDataAccess->getData(QStringLiteral("select exerc_inicial from estados_pcasp where uf = :uf"),
+                                 {{QStringLiteral("uf"), FEstado}});
         const QString inicial = valorTexto(*linha, "exerc_inicial");
         FUtilizaPcasp = QString::compare(inicial, FExercicio) <= 0;
     }
@@ -77,12 +77,12 @@ bool TPCASP::getNovoEmentarioReceita() const
     return !(FEstado == u"TO" && ano == 2018);
 }
 
-std::unique_ptr<ConjuntoDados> TPCASPDataVARN::getData(const QString& sql)
+std::unique_ptr<ConjuntoDados> TPCASPDataVARN::getData(const QString& sql, const QVariantMap& parametros)
 {
     // The reference database is opened for each reading and let go right after it.
     QSqlDatabase db = m_dm.conectarPCASP();
     auto cds = std::make_unique<ConjuntoDados>(QStringLiteral("CdsPCASP"));
-    cds->abrir(db, sql);
+    cds->abrir(db, sql, parametros);
     m_dm.desconectarPCASP();
     return cds;
 }

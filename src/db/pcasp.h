@@ -43,7 +43,8 @@ enum class TPCASPUF {
 class IPCASPDataAccess {
 public:
     virtual ~IPCASPDataAccess() = default;
-    virtual std::unique_ptr<ConjuntoDados> getData(const QString& sql) = 0;
+    // A reading of the reference database, its values bound by name.
+    virtual std::unique_ptr<ConjuntoDados> getData(const QString& sql, const QVariantMap& parametros = {}) = 0;
     virtual std::unique_ptr<ConjuntoDados> getDataVARN(const QString& sql) = 0;
 };
 
@@ -90,7 +91,7 @@ class TDM;
 class TPCASPDataVARN : public IPCASPDataAccess {
 public:
     explicit TPCASPDataVARN(TDM& dm) : m_dm(dm) {}
-    std::unique_ptr<ConjuntoDados> getData(const QString& sql) override;
+    std::unique_ptr<ConjuntoDados> getData(const QString& sql, const QVariantMap& parametros = {}) override;
     std::unique_ptr<ConjuntoDados> getDataVARN(const QString& sql) override;
 
 private:

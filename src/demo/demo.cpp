@@ -12,16 +12,17 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-// The parts of the demo, each filling the tables of one family of files. They run in this order.
+// The parts of the demo, each filling the tables of one family of files. They run in this order:
+// each reads what the parts before it left, and the journal, last, books every document of them.
 void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
 void demoLiquidacoes(Demo& d);
-void demoLancamentos(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
+void demoLancamentos(Demo& d);
 void demoAnexos(Demo& d);
 
 namespace {
@@ -32,9 +33,9 @@ struct ParteDemo {
 };
 
 const ParteDemo partes[] = {
-    {"cadastros", demoCadastros}, {"identificacao", demoIdentificacao}, {"receitas", demoReceitas},
-    {"empenhos", demoEmpenhos},   {"liquidacoes", demoLiquidacoes},     {"lancamentos", demoLancamentos},
-    {"extra", demoExtra},         {"pagamentos", demoPagamentos},       {"contas_bancarias", demoContasBancarias},
+    {"cadastros", demoCadastros},   {"identificacao", demoIdentificacao},      {"receitas", demoReceitas},
+    {"empenhos", demoEmpenhos},     {"liquidacoes", demoLiquidacoes},          {"extra", demoExtra},
+    {"pagamentos", demoPagamentos}, {"contas_bancarias", demoContasBancarias}, {"lancamentos", demoLancamentos},
     {"anexos", demoAnexos},
 };
 

@@ -70,6 +70,28 @@ constexpr int Fundeb = 4;
 constexpr int Previdencia = 5; // merged into the city hall: never offered
 } // namespace DemoEntidades
 
+// A resource source in the suite's three parts (db/suite/020_orcamento.sql): group, 1 digit; code,
+// 2 digits; link group, 3 digits. Budget lines, their commitments and the bank sub-accounts that
+// receive and pay their money carry one of these.
+struct FonteDemo {
+    const char* fongrupo;
+    const char* foncodigo;
+    const char* vingrupo;
+
+    // The same source's money of earlier exercises: group 2, code and link group kept.
+    constexpr FonteDemo exercicioAnterior() const { return {"2", foncodigo, vingrupo}; }
+};
+
+// The demo's resource sources. Their link groups are ones the court accepts, some of them of 500
+// and above.
+namespace DemoFontes {
+constexpr FonteDemo Livres{"1", "00", "000"};   // "Fonte" 100: ordinary resources
+constexpr FonteDemo Educacao{"1", "01", "000"}; // 101: maintenance of education
+constexpr FonteDemo Saude{"1", "02", "500"};    // 102: health actions and services
+constexpr FonteDemo Fundeb60{"1", "18", "510"}; // 118: FUNDEB, teachers' pay
+constexpr FonteDemo Fundeb40{"1", "19", "511"}; // 119: FUNDEB, other expenses
+} // namespace DemoFontes
+
 // The demo's creditors, by code.
 namespace DemoCredores {
 constexpr int Papelaria = 1;

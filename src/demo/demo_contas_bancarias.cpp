@@ -1,9 +1,10 @@
-// The demo's bank and cash movements: every collection, payment and transfer between accounts
-// moves its sub-account; what is withheld from a payment moves no money ("DESCON" documents and
-// "RECEITA DESC" revenue). Each entity keeps last year's money on a sub-account of its main
-// account, which opens the year and covers any other sub-account whose month would end in red.
-// The city hall empties and closes an old account in January. In March the bank debits the
-// council's account in error, leaving it in red, for the error log to show.
+// The demo's bank and cash movements: every collection and payment moves its sub-account, and so
+// does every transfer between accounts, which this part makes; what is withheld from a payment
+// moves no money ("DESCON" documents and "RECEITA DESC" revenue). Each entity keeps last year's
+// money on a sub-account of its main account, which opens the year and covers any other
+// sub-account whose month would end in red. The city hall empties and closes an old account in
+// January. In March the bank debits the council's account in error, leaving it in red, for the
+// error log to show.
 #include "demo.h"
 
 #include <map>
@@ -153,18 +154,18 @@ void demoContasBancarias(Demo& d)
             (retido ? QStringLiteral("RETENÇÃO DA ORDEM ") : QStringLiteral("PAGAMENTO DA ORDEM ")) + ordem, !retido);
     }
 
-    // The transfers between bank accounts the journal knows.
-    ConjuntoDados transferencias;
-    transferencias.abrir(d.db, QStringLiteral("select ntransf, dtlan, valor, contaorigem, contadorigem, contadestino, "
-                                              "contaddestino from transferencia order by ntransf"));
-    for (const Linha t : transferencias) {
-        const QString documento = QStringLiteral("TRANSF ") + t["ntransf"].texto();
-        const qint64 centavos = t["valor"].decimal().comCasas(2).mantissa;
-        caixa.movimentar({int(t["contaorigem"].inteiro()), int(t["contadorigem"].inteiro())}, t["dtlan"].data(), 0,
-                         centavos, documento, QStringLiteral("TRANSFERÊNCIA ENTRE CONTAS"));
-        caixa.movimentar({int(t["contadestino"].inteiro()), int(t["contaddestino"].inteiro())}, t["dtlan"].data(),
-                         centavos, 0, documento, QStringLiteral("TRANSFERÊNCIA ENTRE CONTAS"));
-    }
+    // Money moved between an entity's own accounts on the 25th: the city hall invests its
+    // transfers and links its own taxes; the health fund moves its SUS money to the account
+    // registered under the city hall's unit.
+    const struct {
+        Subconta origem;
+        Subconta destino;
+        int milhares;
+    } rotas[] = {{{2, 1}, {4, 1}, 300}, {{3, 1}, {6, 1}, 90}, {{12, 1}, {13, 1}, 120}};
+    for (int mes = 1; mes <= 12; ++mes)
+        for (const auto& r : rotas)
+            caixa.transferir(r.origem, r.destino, d.data(mes, 25),
+                             qint64(r.milhares) * 100'000 * escala + d.rng.entre(0, 99'999));
 
     // An old agreement's account of the works unit, emptied into the treasury and closed in
     // January.
@@ -219,15 +220,17 @@ void demoContasBancarias(Demo& d)
 
     // The reserves open the year with what they cover and a margin; so does the old account.
     ConjuntoDados fontes;
-    fontes.abrir(d.db, QStringLiteral("select conta, foncodigo from descon_detalhe where contad = 1"));
-    QHash<int, QString> fonteDaConta;
-    for (const Linha f : fontes)
-        fonteDaConta.insert(int(f["conta"].inteiro()), f["foncodigo"].texto());
-    QList<QVariantList> detalhes{{antiga.conta, antiga.contad, "111110201", "2", "000", "00", valor(saldoAntiga)}};
+    fontes.abrir(d.db, QStringLiteral("select conta, foncodigo, vingrupo from descon_detalhe where contad = 1"));
+    const FonteDemo anterior = DemoFontes::Livres.exercicioAnterior();
+    QList<QVariantList> detalhes{{antiga.conta, antiga.contad, "111110201", anterior.fongrupo, anterior.foncodigo,
+                                  anterior.vingrupo, valor(saldoAntiga)}};
     for (const auto& p : principais) {
         const qint64 abertura = coberto.value(p.empresa) + margem;
-        detalhes.append(
-            QVariantList{p.conta, kReserva, "111110201", "2", fonteDaConta.value(p.conta), "00", valor(abertura)});
+        // The reserve keeps the main sub-account's source, of earlier exercises.
+        fontes.filtrar({"conta"}, {p.conta});
+        const Linha f = fontes.primeira();
+        detalhes.append(QVariantList{p.conta, kReserva, "111110201", anterior.fongrupo, f["foncodigo"].texto(),
+                                     f["vingrupo"].texto(), valor(abertura)});
         caixa.movimentar({p.conta, kReserva}, d.data(1, 1), abertura, 0, QStringLiteral("SALDO"),
                          QStringLiteral("SALDO DO EXERCÍCIO ANTERIOR"));
     }

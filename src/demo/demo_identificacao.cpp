@@ -104,11 +104,15 @@ void demoIdentificacao(Demo& d)
                "codlo_ant", "tpem"},
               linhas);
 
-    // Extra-budget accounts of the city hall: withholdings kept by the finance unit.
-    d.inserir(QStringLiteral("extra"), {"extra", "empresa", "codlo_ex", "balco", "descricao"},
+    // Extra-budget accounts of the city hall: withholdings kept by the finance unit, with their
+    // court classification, and the transfers it makes to other entities, which the court
+    // classifies by the entity that receives them.
+    d.inserir(QStringLiteral("extra"),
+              {"extra", "empresa", "codlo_ex", "balco", "descricao", "tipo_tce", "subtipo_tce", "seq_tce"},
               {
-                  {1, Prefeitura, 5, "218810101", QStringLiteral("INSS RETIDO DE TERCEIROS")},
-                  {2, Prefeitura, 5, "218810102", QStringLiteral("IRRF RETIDO NA FONTE")},
-                  {3, Prefeitura, 2, "323710100", QStringLiteral("TRANSFERÊNCIA FINANCEIRA CONCEDIDA")},
+                  {1, Prefeitura, 5, "218810101", QStringLiteral("INSS RETIDO DE TERCEIROS"), "01", "002", "001"},
+                  {2, Prefeitura, 5, "218810102", QStringLiteral("IRRF RETIDO NA FONTE"), "01", "001", "001"},
+                  {3, Prefeitura, 2, "323710100", QStringLiteral("TRANSFERÊNCIA FINANCEIRA CONCEDIDA"), QVariant(),
+                   QVariant(), QVariant()},
               });
 }

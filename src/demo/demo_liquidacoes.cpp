@@ -1,7 +1,8 @@
-// The demo's liquidations: every commitment is liquidated in its month with a document of one of
-// the kinds the court tells apart (notes, electronic invoices, receipts, tickets, coupons, "others"
-// with their notes, payroll), some of them annulled; and the city hall pays commitments carried
-// over from the year before, one of them liquidated then and annulled now.
+// The demo's liquidations: every commitment is liquidated in its month, within what its annulments
+// leave of it, with a document of one of the kinds the court tells apart (notes, electronic
+// invoices, receipts, tickets, coupons, "others" with their notes, payroll), some of them annulled;
+// and the city hall pays commitments carried over from the year before, one of them liquidated
+// then and annulled now.
 #include "demo.h"
 
 using namespace DemoEntidades;
@@ -135,17 +136,23 @@ void demoLiquidacoes(Demo& d)
     Liquidacoes liquidacoes(d);
     ConjuntoDados empenhos;
     empenhos.abrir(d.db, QStringLiteral(R"(
-        select p.pkemp, p.datae, p.vadem, p.catec, p.produ, d.empresa
+        select p.pkemp, p.datae, p.vadem, p.catec, p.produ, p.tpem, d.empresa
           from despes p join desdis d on d.ficha = p.ficha
          where p.vadem > 0
          order by p.pkemp)"));
+    // What a commitment leaves to liquidate is its value net of its annulments.
+    ConjuntoDados anulacoes;
+    anulacoes.abrir(d.db, QStringLiteral("select pkempa, sum(vadem) from despes where vadem < 0 group by pkempa"));
+    QHash<qint64, qint64> anulado;
+    for (const Linha a : anulacoes)
+        anulado.insert(a[0].inteiro(), a[1].decimal().comCasas(2).mantissa);
     int vez = 0;
     for (const Linha e : empenhos) {
         const int pkemp = int(e["pkemp"].inteiro());
         const QDate empenho = e["datae"].data();
         const QDate data =
             std::min(empenho.addDays(d.rng.entre(0, 5)), QDate(empenho.year(), empenho.month(), empenho.daysInMonth()));
-        const qint64 centavos = e["vadem"].decimal().comCasas(2).mantissa;
+        const qint64 centavos = e["vadem"].decimal().comCasas(2).mantissa + anulado.value(pkemp);
         const qint64 liquidado = centavos * d.rng.entre(60, 100) / 100;
         Forma forma = rodizio[vez % std::size(rodizio)];
         if (e["catec"].texto().startsWith(u"3.1"))
@@ -155,7 +162,9 @@ void demoLiquidacoes(Demo& d)
             forma = Forma::SemDocumento;
         liquidacoes.liquidar(pkemp, 1, QVariant(), data, liquidado, forma,
                              QStringLiteral("LIQUIDAÇÃO: ") + e["produ"].texto());
-        if (vez % 5 == 0 && data.day() < data.daysInMonth()) {
+        // Some are annulled in part, but for the commitments of kind "AD", whose annulments of
+        // payment the court reaches through another commitment.
+        if (vez % 5 == 0 && data.day() < data.daysInMonth() && e["tpem"].texto() != u"AD") {
             const QDate anulacao = std::min(data.addDays(3), QDate(data.year(), data.month(), data.daysInMonth()));
             liquidacoes.liquidar(pkemp, 2, 1, anulacao, -std::max<qint64>(liquidado / 10, 1), forma,
                                  QStringLiteral("ANULAÇÃO DE PARTE DA LIQUIDAÇÃO 1"));
@@ -178,7 +187,8 @@ void demoLiquidacoes(Demo& d)
         linhas.append(QVariantList{pkemp, ficha, d.proximoId(QStringLiteral("nempg-%1").arg(Prefeitura)),
                                    QDate(d.exercicio - 1, r.mes, r.dia), valor(r.centavos),
                                    r.codloAnt ? QVariant(r.codloAnt) : QVariant(), r.credor, "OR",
-                                   QString::fromUtf8(r.produ), r.cfproAnt, catec, "1", "000", "00"});
+                                   QString::fromUtf8(r.produ), r.cfproAnt, catec, DemoFontes::Livres.fongrupo,
+                                   DemoFontes::Livres.foncodigo, DemoFontes::Livres.vingrupo});
     }
     d.inserir(QStringLiteral("despes"),
               {"pkemp", "ficha", "nempg", "datae", "vadem", "codlo_ant", "codif", "tpem", "produ", "cfpro_ant",

@@ -31,10 +31,10 @@ ContaBancaria contaPagadora(int empresa, const QString& foncodigo, int vez)
     switch (empresa) {
     case Camara: return {11, 1};
     case Saude: return {12, 1};
-    case Fundeb: return {14, foncodigo == u"119" ? 2 : 1};
+    case Fundeb: return {14, foncodigo == QLatin1StringView(DemoFontes::Fundeb40.foncodigo) ? 2 : 1};
     default: break;
     }
-    if (foncodigo == u"101")
+    if (foncodigo == QLatin1StringView(DemoFontes::Educacao.foncodigo))
         return {9, 1};
     return {vez % 2 ? 2 : 3, 1};
 }
@@ -154,7 +154,7 @@ void demoPagamentos(Demo& d)
                {ReceitaFederal, QStringLiteral("SECRETARIA DA RECEITA FEDERAL DO BRASIL"), "N", "01",
                 "00.394.460/0001-41", "70048-900", "DF"}});
 
-    // The withholdings' extra-budget lines of revenue and expenditure, which the journal opened.
+    // The withholdings' extra-budget lines of revenue and expenditure.
     QHash<int, int> receitaDoItem, despesaDoItem;
     for (const auto& [tabela, fichas] : {std::pair{"recdis", &receitaDoItem}, std::pair{"desdis", &despesaDoItem}}) {
         ConjuntoDados c;

@@ -74,18 +74,16 @@ const struct {
     int conta;
     int contad;
     const char* balcoTce;
-    const char* fongrupo;
-    const char* foncodigo;
-    const char* vingrupo;
+    FonteDemo fonte;
 } subcontas[] = {
-    {1, 1, "111110101", "1", "000", "00"},  {2, 1, "111110201", "1", "000", "00"},
-    {2, 2, "111110201", "1", "101", "00"},  {3, 1, "111110201", "1", "000", "00"},
-    {4, 1, "111115011", "1", "000", "00"},  {5, 1, "114110901", "1", "000", "00"},
-    {6, 1, "111115001", "1", "000", "00"},  {7, 1, "111115003", "1", "000", "00"},
-    {8, 1, "114110904", "1", "000", "00"},  {9, 1, "111110201", "1", "101", "00"},
-    {10, 1, "111110102", "1", "101", "00"}, {11, 1, "111110201", "1", "000", "00"},
-    {12, 1, "111110201", "1", "102", "00"}, {13, 1, "111110201", "1", "102", "00"},
-    {14, 1, "111110201", "1", "118", "00"}, {14, 2, "111110201", "1", "119", "00"},
+    {1, 1, "111110101", DemoFontes::Livres},    {2, 1, "111110201", DemoFontes::Livres},
+    {2, 2, "111110201", DemoFontes::Educacao},  {3, 1, "111110201", DemoFontes::Livres},
+    {4, 1, "111115011", DemoFontes::Livres},    {5, 1, "114110901", DemoFontes::Livres},
+    {6, 1, "111115001", DemoFontes::Livres},    {7, 1, "111115003", DemoFontes::Livres},
+    {8, 1, "114110904", DemoFontes::Livres},    {9, 1, "111110201", DemoFontes::Educacao},
+    {10, 1, "111110102", DemoFontes::Educacao}, {11, 1, "111110201", DemoFontes::Livres},
+    {12, 1, "111110201", DemoFontes::Saude},    {13, 1, "111110201", DemoFontes::Saude},
+    {14, 1, "111110201", DemoFontes::Fundeb60}, {14, 2, "111110201", DemoFontes::Fundeb40},
 };
 
 // Where a revenue line's collections land: up to five sub-accounts, taken in turn.
@@ -151,7 +149,8 @@ void demoReceitas(Demo& d)
               linhas);
     linhas.clear();
     for (const auto& s : subcontas)
-        linhas.append(QVariantList{s.conta, s.contad, s.balcoTce, s.fongrupo, s.foncodigo, s.vingrupo});
+        linhas.append(
+            QVariantList{s.conta, s.contad, s.balcoTce, s.fonte.fongrupo, s.fonte.foncodigo, s.fonte.vingrupo});
     d.inserir(QStringLiteral("descon_detalhe"), {"conta", "contad", "balco_tce", "fongrupo", "foncodigo", "vingrupo"},
               linhas);
 
@@ -204,7 +203,8 @@ void demoReceitas(Demo& d)
             const qint64 mensal = qint64(r.previsto) * 100000 * d.escala / 12;
             for (int i = 0; i < quantas; ++i) {
                 const Destino& destino = r.destinos[i % r.porMes];
-                const QDate data = d.data(mes, 1 + (i * 27 / quantas) + d.rng.entre(0, 2));
+                // From the 2nd: what the accounts hold on 1 January is last year's money.
+                const QDate data = d.data(mes, 2 + (i * 27 / quantas) + d.rng.entre(0, 2));
                 const qint64 valor = mensal / quantas + d.rng.entre(-5000, 5000);
                 // A restitution is a deduction: it is posted with a negative amount.
                 lancar(ficha, data, restituicao ? -valor : valor, destino, 0);

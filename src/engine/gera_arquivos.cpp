@@ -75,7 +75,8 @@ bool TDMArqs::preVerificacoes()
 bool TDMArqs::verificarEntidade()
 {
     ConjuntoDados cds(QStringLiteral("CdsAux"));
-    Abrir(cds, QStringLiteral("select codaudesp, tipo from tabempresa where empresa = ?"), {Entidade.toInt()});
+    Abrir(cds, QStringLiteral("select codaudesp, tipo from tabempresa where empresa = :entidade"),
+          {{QStringLiteral("entidade"), Entidade.toInt()}});
     EntidadeTCE = cds.vazio() ? QString() : cds[0]["codaudesp"].texto();
     const QString tipo = cds.vazio() ? QString() : cds[0]["tipo"].texto();
     DtGeracao = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
@@ -103,10 +104,9 @@ bool TDMArqs::verificarNumeracaoContabil(const QString& mes)
     // The month of the date only: the database holds one exercise.
     ConjuntoDados cds(QStringLiteral("CdsAux"));
     Abrir(cds,
-          QStringLiteral("select first 1 1 from condia_tce where ug in (%1) and extract(month from datae) = ? "
-                         "and seq_sagres is null")
-              .arg(TodasEntidades),
-          {mes.toInt()});
+          QStringLiteral("select first 1 1 from condia_tce where ug = :entidade and %1 and seq_sagres is null")
+              .arg(sqlNoMes(QStringLiteral("datae"))),
+          {{QStringLiteral("entidade"), Entidade.toInt()}, {QStringLiteral("mes"), mes.toInt()}});
     if (cds.vazio())
         return true;
     uniMENSAGEM(QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\r"

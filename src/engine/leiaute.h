@@ -33,7 +33,8 @@ private:
     BlocoLeiaute m_campos;
 };
 
-// The fields the writer fills by itself, by the names the layouts give them.
+// The fields the writer fills by itself, by the names the layouts give them: the record type, the
+// filler (blanks, or zeros where the court declares it numeric) and the line number.
 enum class CampoAutomatico { Nenhum, TipoRegistro, Filler, Seq };
 CampoAutomatico campoAutomatico(const CampoLeiaute& campo);
 

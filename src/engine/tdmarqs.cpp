@@ -1,14 +1,29 @@
 #include "tdmarqs.h"
 
 #include "consulta.h"
+#include "erro_sistema.h"
 #include "erros.h"
 #include "formato.h"
 #include "funcoes.h"
+#include "windows1252.h"
 
 #include <QDate>
 #include <QFileInfo>
+#include <cerrno>
+#include <filesystem>
 
 namespace {
+
+int g_falhaDeEscrita = 0;
+
+// A file is written under this name beside its court name and takes the court name only when
+// complete, so a run that fails or is cancelled never leaves a partial file under the court's
+// name, nor replaces an earlier complete one.
+QString nomeParcial(const QString& caminho)
+{
+    const QFileInfo f(caminho);
+    return f.path() + QStringLiteral("/.") + f.fileName() + QStringLiteral(".parcial");
+}
 
 // CR LF pairs go; a lone CR or LF left after them would split the record, so it becomes a blank.
 QString semQuebras(QStringView valor)
@@ -68,14 +83,14 @@ QString TDMArqs::Ret(QStringView tipo, QStringView valor, int tamanho)
         return Ret(TipoCampo::DSBarra, valor, tamanho);
     if (tipo == u"CPFSemPontos")
         return Ret(TipoCampo::CPFSemPontos, valor, tamanho);
-    return semQuebras(valor).left(std::max(tamanho, 0));
+    return textoGravavel(semQuebras(valor)).left(std::max(tamanho, 0));
 }
 
 QString TDMArqs::Ret(TipoCampo tipo, QStringView valor, int tamanho)
 {
     switch (tipo) {
     case TipoCampo::S: {
-        QString s = semQuebras(valor).left(std::max(tamanho, 0));
+        QString s = textoGravavel(semQuebras(valor)).left(std::max(tamanho, 0));
         if (s.size() < tamanho)
             s += QString(tamanho - s.size(), u' ');
         return s;
@@ -94,7 +109,7 @@ QString TDMArqs::Ret(TipoCampo tipo, QStringView valor, int tamanho)
         return Formato::data(d).remove(u'/');
     }
     case TipoCampo::CPFSemPontos: {
-        QString s = valor.toString();
+        QString s = textoGravavel(valor);
         s.remove(u'.').remove(u'-').remove(u'/').remove(u',');
         const int falta = tamanho - static_cast<int>(s.trimmed().size());
         if (falta > 0)
@@ -126,18 +141,13 @@ void TDMArqs::gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo>
     for (const CampoLeiaute& c : r.campos()) {
         switch (campoAutomatico(c)) {
         case CampoAutomatico::TipoRegistro: linha += Ret(c.tipo, r.tipo(), c.tamanho); break;
-        case CampoAutomatico::Filler: linha += QString(c.tamanho, u' '); break;
+        // Blanks as a rule; the few numeric fillers of the court's layouts are zeros.
+        case CampoAutomatico::Filler: linha += Ret(c.tipo, u"", c.tamanho); break;
         case CampoAutomatico::Seq: linha += Ret(c.tipo, QString::number(Seq), c.tamanho); break;
         case CampoAutomatico::Nenhum: linha += Ret(c.tipo, **proximo++, c.tamanho); break;
         }
     }
     GravaLinha(linha);
-}
-
-Registro& Registro::campo(QStringView tipo, const QString& valor, int tamanho)
-{
-    m_linha += TDMArqs::Ret(tipo, valor, tamanho);
-    return *this;
 }
 
 QString TDMArqs::Arredonda_ret_String(double valor, int decimal)
@@ -171,8 +181,11 @@ void TDMArqs::iniciarExecucao()
 
 void TDMArqs::descartarArquivoAberto()
 {
-    if (m_arquivo.isOpen())
+    // The part of a file the run did not finish goes; the court name keeps what it had.
+    if (m_arquivo.isOpen()) {
         m_arquivo.close();
+        m_arquivo.remove();
+    }
 }
 
 void TDMArqs::verificarCancelamento()
@@ -206,44 +219,39 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     m_obs->pulso();
     m_relogio.restart();
 
-    const QString caminho = PathTXT + Arq;
-    if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
-        throw ErroArquivo(QStringLiteral("Não foi possível substituir o arquivo \"%1\".").arg(caminho));
-    m_arquivo.setFileName(caminho);
-    // Unbuffered: each line reaches the operating system as it is written, so a run that fails
-    // leaves every record written before the failure on disk.
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw ErroArquivo(
-            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, m_arquivo.errorString()));
+    m_caminhoFinal = PathTXT + Arq;
+    // A part left by a run that was killed goes first.
+    const QString parcial = nomeParcial(m_caminhoFinal);
+    QFile::remove(parcial);
+    m_arquivo.setFileName(parcial);
+    errno = 0;
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        falhaDeArquivo(QStringLiteral("Não foi possível criar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
+}
+
+void TDMArqs::falhaDeArquivo(const QString& oQue, int erro)
+{
+    const QString motivo = erro != 0 ? textoErroSistema(erro) : m_arquivo.errorString();
+    descartarArquivoAberto();
+    throw ErroArquivo(oQue + QStringLiteral(": ") + motivo + u'.');
+}
+
+void TDMArqs::simularFalhaDeEscrita(int erro)
+{
+    g_falhaDeEscrita = erro;
 }
 
 QByteArray TDMArqs::codificar(const QString& linha)
 {
-    // Windows-1252 agrees with Latin-1 everywhere but 0x80..0x9F: records made only of such
-    // characters (nearly all of them, accented Portuguese included) need no table at all.
-    if (std::all_of(linha.cbegin(), linha.cend(),
-                    [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); }))
-        return linha.toLatin1();
-    QByteArray bytes = m_win1252.encode(linha);
-    if (!m_win1252.hasError())
-        return bytes;
-    // Some character has no place in Windows-1252. Each of its UTF-16 units becomes one "?", so
-    // the record keeps the length its fields were given. (The encoder's error state sticks, so
-    // a fresh one takes over after each failure.)
-    bytes.clear();
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        QStringEncoder um("windows-1252");
-        const QByteArray b = um.encode(QStringView(linha).mid(i, 1));
-        bytes += um.hasError() || b.size() != 1 ? QByteArray("?") : b;
-    }
-    m_win1252 = QStringEncoder("windows-1252");
-    return bytes;
+    return paraWindows1252(textoGravavel(linha));
 }
 
 void TDMArqs::GravaLinha(const QString& linha)
 {
-    if (Cancela)
-        Fechar_Arquivo(0);
+    if (Cancela) {
+        descartarArquivoAberto();
+        throw CancelamentoSilencioso{};
+    }
     QByteArray bytes = codificar(linha);
     if (m_tamanhoRegistro == 0)
         m_tamanhoRegistro = static_cast<int>(bytes.size());
@@ -259,9 +267,13 @@ void TDMArqs::GravaLinha(const QString& linha)
                            "demais, por exemplo). Corrija os dados do registro e gere os arquivos novamente."),
             Seq);
     bytes += "\r\n";
+    errno = 0;
+    if (g_falhaDeEscrita != 0) {
+        const int erro = std::exchange(g_falhaDeEscrita, 0);
+        falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), erro);
+    }
     if (m_arquivo.write(bytes) != bytes.size())
-        throw ErroArquivo(
-            QStringLiteral("Erro ao gravar o arquivo \"%1\": %2").arg(m_arquivo.fileName(), m_arquivo.errorString()));
+        falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
     ++Seq;
     ++QtdLinha;
     m_obs->linhaGravada(QtdLinha);
@@ -273,9 +285,23 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
 {
     if (tambranco99 != 0)
         GravaLinha(QStringLiteral("99") + Ret(u"S", u"", tambranco99) + Ret(u"N", Seq, 6));
-    const QString caminho = m_arquivo.fileName();
+    if (Cancela) {
+        descartarArquivoAberto();
+        throw CancelamentoSilencioso{};
+    }
+    // Written whole: only now does the file take its court name, replacing the earlier one.
+    errno = 0;
+    if (!m_arquivo.flush())
+        falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
     m_arquivo.close();
-    verificarCancelamento();
+    if (m_arquivo.error() != QFileDevice::NoError)
+        falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(m_arquivo.fileName().toStdString()),
+                            std::filesystem::path(m_caminhoFinal.toStdString()), ec);
+    if (ec)
+        falhaDeArquivo(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(m_caminhoFinal), ec.value());
+    const QString caminho = m_caminhoFinal;
 
     LinhaArquivo& l = m_linhaAtual;
     l.linhas = QString::number(QuantasLin(caminho) + 1);
@@ -314,16 +340,6 @@ void TDMArqs::Log(const QString& erro, const QString& descricao, const QString& 
     m_obs->entradaLog(CdsLog.back(), textoContaErros(ErrosGeral));
 }
 
-void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros)
-{
-    verificarCancelamento();
-    cds.abrir(m_db, s, parametros, [this] {
-        pulsar();
-        return !Cancela;
-    });
-    verificarCancelamento();
-}
-
 void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros)
 {
     Parametros todos = m_contexto.parametros();
@@ -351,12 +367,6 @@ void TDMArqs::advertencia(const QString& codigo, const QString& descricao, const
                           const QString& solucao)
 {
     Log(codigo, descricao, QStringLiteral("A"), Arq, problema, solucao, Seq);
-}
-
-void TDMArqs::SQL(const QString& s)
-{
-    Abrir(CdsSql, s);
-    m_obs->totalRegistros(CdsSql.quantidade());
 }
 
 void TDMArqs::Atualizar(const QString& s, const QVariantList& parametros)

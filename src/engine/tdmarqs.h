@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringEncoder>
 #include <QStringList>
 #include <initializer_list>
 #include <vector>
@@ -48,32 +47,6 @@ private:
     QStringList m_textos;
 };
 
-// One record, field after field in the order of the court's layout; every field is formatted by
-// TDMArqs::Ret.
-class Registro {
-public:
-    Registro() { m_linha.reserve(256); }
-    Registro& campo(QStringView tipo, const QString& valor, int tamanho);
-    Registro& N(const QString& v, int tamanho) { return campo(u"N", v, tamanho); }
-    Registro& N(qint64 v, int tamanho) { return campo(u"N", QString::number(v), tamanho); }
-    Registro& ND(const QString& v, int tamanho) { return campo(u"ND", v, tamanho); }
-    Registro& S(const QString& v, int tamanho) { return campo(u"S", v, tamanho); }
-    Registro& V(const QString& v, int tamanho) { return campo(u"V", v, tamanho); }
-    Registro& D(const QString& v) { return campo(u"D", v, 10); }
-    Registro& DSBarra(const QString& v) { return campo(u"DSBarra", v, 8); }
-    Registro& CPF(const QString& v, int tamanho) { return campo(u"CPFSemPontos", v, tamanho); }
-    // A block of fields that several records share, made once.
-    Registro& campos(const Registro& bloco)
-    {
-        m_linha += bloco.m_linha;
-        return *this;
-    }
-    const QString& linha() const { return m_linha; }
-
-private:
-    QString m_linha;
-};
-
 class TDMArqs {
 public:
     explicit TDMArqs(QSqlDatabase conexao = {}, TabelaOrdem ordem = nullptr);
@@ -95,12 +68,6 @@ public:
     QString Exerc;
     QString DtGeracao;
 
-    ConjuntoDados CdsSql{QStringLiteral("CdsSql")};
-    ConjuntoDados CdsSql2{QStringLiteral("CdsSql2")};
-    ConjuntoDados CdsSql3{QStringLiteral("CdsSql3")};
-    ConjuntoDados CdsSql4{QStringLiteral("CdsSql4")};
-    ConjuntoDados CdsSql5{QStringLiteral("CdsSql5")};
-    ConjuntoDados CdsSql6{QStringLiteral("CdsSql6")};
     std::vector<EntradaLog> CdsLog;
 
     // The run: pre-checks, the chosen entity's checks, then every generator of the run type in
@@ -148,7 +115,6 @@ public:
 
     void Criar_Arquivo(const QString& file);
     void GravaLinha(const QString& linha);
-    void GravaLinha(const Registro& registro) { GravaLinha(registro.linha()); }
     // Writes one record of the current file: `valores` fill its declared fields in layout order,
     // the record type, the filler and Seq being filled here. A record type the layout lacks, or
     // values that do not match its fields in number, are faults of the program (ErroTrelm).
@@ -162,9 +128,6 @@ public:
     void erro(const QString& codigo, const QString& descricao, const QString& problema, const QString& solucao);
     void advertencia(const QString& codigo, const QString& descricao, const QString& problema, const QString& solucao);
 
-    void SQL(const QString& s);
-    // Opens one of the other datasets with the same cancel and progress points as SQL.
-    void Abrir(ConjuntoDados& cds, const QString& s, const QVariantList& parametros);
     // A generator's main query, whose rows the row progress bar counts, and its other datasets.
     // The run's values (ContextoGeracao::parametros) are bound wherever the statement names them,
     // with `parametros` beside them.
@@ -177,14 +140,18 @@ public:
 
     // Resets what a run starts with: counters, cancel flag, log.
     void iniciarExecucao();
-    // The file left open by a run that ended by an error or a cancel.
+    // The file left open by a run that ended by an error or a cancel: its part is removed, the
+    // court's name keeps whatever complete file it had.
     void descartarArquivoAberto();
+    // For tests: the next line written fails as the operating system fails with `erro` (errno).
+    static void simularFalhaDeEscrita(int erro);
     static QString textoContaErros(int erros);
 
 private:
     void verificarCancelamento();
     void pulsar();
     QByteArray codificar(const QString& linha);
+    [[noreturn]] void falhaDeArquivo(const QString& oQue, int erro);
 
     bool preVerificacoes();
     bool verificarEntidade();
@@ -197,8 +164,8 @@ private:
     TDM* m_dm = nullptr;
     ObservadorGeracao m_semObservador;
     ObservadorGeracao* m_obs = &m_semObservador;
-    QFile m_arquivo;
-    QStringEncoder m_win1252{"windows-1252"};
+    QFile m_arquivo;        // the file being written, under its partial name
+    QString m_caminhoFinal; // the court's name it takes when complete
     LinhaArquivo m_linhaAtual;
     int m_tamanhoRegistro = 0;
     QElapsedTimer m_relogio;

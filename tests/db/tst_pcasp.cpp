@@ -9,10 +9,10 @@ namespace {
 class AcessoContado : public IPCASPDataAccess {
 public:
     explicit AcessoContado(TDM& dm) : m_real(dm) {}
-    std::unique_ptr<ConjuntoDados> getData(const QString& sql) override
+    std::unique_ptr<ConjuntoDados> getData(const QString& sql, const QVariantMap& parametros) override
     {
         ++leiturasPcasp;
-        return m_real.getData(sql);
+        return m_real.getData(sql, parametros);
     }
     std::unique_ptr<ConjuntoDados> getDataVARN(const QString& sql) override { return m_real.getDataVARN(sql); }
     int leiturasPcasp = 0;

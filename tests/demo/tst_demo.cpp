@@ -157,7 +157,7 @@ private Q_SLOTS:
 
     // The city hall's month writes its accounting entries with details of every court file type
     // and nothing to correct, numbered on from February; the health fund's commitment without its
-    // project is logged once.
+    // project is logged once, and so are its consignments on an item without unit.
     void lancamentosDoMes()
     {
         const QTemporaryDir& a = demo;
@@ -182,7 +182,7 @@ private Q_SLOTS:
         for (const EntradaLog& e : saude.log)
             if (e.arquivo == QStringLiteral("LNC0317.txt"))
                 doLnc << e.erro;
-        QCOMPARE(doLnc, QStringList{QStringLiteral("M.LNC.0004")});
+        QCOMPARE(doLnc, (QStringList{"M.LNC.0004", "M.LNC.0008"}));
     }
 
     // The city hall's month pays budget, carried-over and extra-budget commitments with every

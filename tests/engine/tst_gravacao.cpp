@@ -3,9 +3,11 @@
 #include "tdmarqs.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -59,6 +61,22 @@ class TesteGravacao : public QObject {
         return TDMArqs::Ret(u"N", "10", 2) + TDMArqs::Ret(u"S", texto, 10) + TDMArqs::Ret(u"N", arqs.Seq, 6);
     }
     QString caminho(const QString& nome) const { return dir.filePath(nome); }
+
+    // The parts of files left in the folder.
+    QStringList partes() const
+    {
+        return QDir(dir.path()).entryList({QStringLiteral("*.parcial")}, QDir::Files | QDir::Hidden);
+    }
+
+    // A complete file of one record, as an earlier run left it.
+    const QByteArray kArquivoAnterior = "10antigo    000001\r\n99          000002\r\n";
+    void gravarCompleto(const QString& nome)
+    {
+        arqs.Criar_Arquivo(nome);
+        arqs.GravaLinha(registro(QStringLiteral("antigo")));
+        arqs.Fechar_Arquivo();
+        QCOMPARE(conteudo(caminho(nome)), kArquivoAnterior);
+    }
 
 private Q_SLOTS:
     void init()
@@ -210,10 +228,15 @@ private Q_SLOTS:
         arqs.Criar_Arquivo(QStringLiteral("ISI0117.txt"));
         arqs.GravaLinha(registro(QStringLiteral("AÇÃO €")));
         arqs.GravaLinha(registro(QStringLiteral("ŝ😀漢x")));
+        arqs.GravaLinha(registro(QStringLiteral("JOSE\u0301 ") + QChar(0x80) + u'\u2122'));
         arqs.Fechar_Arquivo();
         const QByteArray bytes = conteudo(caminho(QStringLiteral("ISI0117.txt")));
         QCOMPARE(bytes.left(20), QByteArray("10A\xC7\xC3O \x80    000001\r\n"));
-        QCOMPARE(bytes.mid(20, 20), QByteArray("10????x     000002\r\n"));
+        // One "?" for each character the code page lacks, an emoji included; never another byte.
+        QCOMPARE(bytes.mid(20, 20), QByteArray("10???x      000002\r\n"));
+        // A letter and its combining accent are one character; a C1 control is no character of
+        // the code page, the trade mark is.
+        QCOMPARE(bytes.mid(40, 20), QByteArray("10JOS\xC9 ?\x99   000003\r\n"));
         QVERIFY(arqs.CdsLog.empty()); // every line kept its 18 bytes
     }
 
@@ -269,16 +292,19 @@ private Q_SLOTS:
         QVERIFY(obs.abertos.isEmpty());
     }
 
+    // A file a run did not finish never shows under the court's name, nor replaces the complete
+    // file an earlier run left there; its part is gone.
     void cancelamentoAoGravar()
     {
+        gravarCompleto(QStringLiteral("OPS0117.txt"));
         arqs.Criar_Arquivo(QStringLiteral("OPS0117.txt"));
         arqs.GravaLinha(registro(QStringLiteral("um")));
         arqs.Cancelar();
         QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.GravaLinha(registro(QStringLiteral("dois"))));
-        // Closed where it was: no trailer, the row still "being written".
-        QCOMPARE(conteudo(caminho(QStringLiteral("OPS0117.txt"))), QByteArray("10um        000001\r\n"));
-        QVERIFY(obs.fechados.isEmpty());
-        QCOMPARE(obs.abertos.value(0).imagem, 2);
+        QCOMPARE(conteudo(caminho(QStringLiteral("OPS0117.txt"))), kArquivoAnterior);
+        QVERIFY(partes().isEmpty());
+        QCOMPARE(obs.fechados.size(), 1);
+        QCOMPARE(obs.abertos.value(1).imagem, 2);
     }
 
     void cancelamentoAoFechar()
@@ -287,9 +313,38 @@ private Q_SLOTS:
         arqs.GravaLinha(registro(QStringLiteral("um")));
         arqs.Cancelar();
         QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.Fechar_Arquivo(0));
-        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.Fechar_Arquivo());
-        QCOMPARE(conteudo(caminho(QStringLiteral("AOP0117.txt"))), QByteArray("10um        000001\r\n"));
+        QVERIFY(!QFile::exists(caminho(QStringLiteral("AOP0117.txt"))));
+        QVERIFY(partes().isEmpty());
         QVERIFY(obs.fechados.isEmpty());
+    }
+
+    // A write the system refuses ends the run saying why, in the users' words, with the file's
+    // name; the earlier complete file stays and no part is left behind.
+    void falhaDeEscrita_data()
+    {
+        QTest::addColumn<int>("erro");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("disco cheio") << ENOSPC << "não há espaço livre no dispositivo";
+        QTest::newRow("permissão") << EACCES << "permissão negada";
+        QTest::newRow("somente leitura") << EROFS << "o dispositivo só permite leitura";
+    }
+    void falhaDeEscrita()
+    {
+        QFETCH(int, erro);
+        QFETCH(QString, motivo);
+        gravarCompleto(QStringLiteral("LNC0117.txt"));
+        arqs.Criar_Arquivo(QStringLiteral("LNC0117.txt"));
+        arqs.GravaLinha(registro(QStringLiteral("um")));
+        TDMArqs::simularFalhaDeEscrita(erro);
+        try {
+            arqs.GravaLinha(registro(QStringLiteral("dois")));
+            QFAIL("a gravação não falhou");
+        } catch (const ErroArquivo& e) {
+            QCOMPARE(e.texto(), QStringLiteral("Erro ao gravar o arquivo \"%1\": %2.")
+                                    .arg(caminho(QStringLiteral("LNC0117.txt")), motivo));
+        }
+        QCOMPARE(conteudo(caminho(QStringLiteral("LNC0117.txt"))), kArquivoAnterior);
+        QVERIFY(partes().isEmpty());
     }
 
     void cancelamentoNaConsulta()
@@ -297,11 +352,11 @@ private Q_SLOTS:
         BaseTeste base(BaseTeste::Esquema::Vazio);
         base.sql(QStringLiteral("create table t (a integer); insert into t values (1);"));
         arqs.setConexao(base.db());
-        arqs.SQL(QStringLiteral("select a from t"));
-        QCOMPARE(arqs.CdsSql.quantidade(), 1);
+        ConjuntoDados cds;
+        arqs.SQL(cds, QStringLiteral("select a from t"));
+        QCOMPARE(cds.quantidade(), 1);
         arqs.Cancelar();
-        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.SQL(QStringLiteral("select a from t")));
-        arqs.CdsSql.fechar();
+        QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso, arqs.SQL(cds, QStringLiteral("select a from t")));
         arqs.setConexao({});
     }
 

@@ -48,25 +48,25 @@ const char* const kBase = R"(
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc, empresa, balco)
         values (9, '237', '', null, null, 5, 1, '111110201');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (1, 1, '111110201', '1', '000', '00', 0);
+        values (1, 1, '111110201', '1', '00', '000', 0);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (1, 2, '111110201', '2', '000', '00', 1000);
+        values (1, 2, '111110201', '2', '00', '000', 1000);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (2, 1, '111110101', '1', '000', '00');
+        values (2, 1, '111110101', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (3, 1, '111110102', '1', '000', '00');
+        values (3, 1, '111110102', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (4, 1, '114110501', '1', '000', '00', 2000);
+        values (4, 1, '114110501', '1', '00', '000', 2000);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo, saldoinicial)
-        values (5, 1, '111110201', '1', '000', '00', 300);
+        values (5, 1, '111110201', '1', '00', '000', 300);
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (6, 1, '111110201', '1', '101', '00');
+        values (6, 1, '111110201', '1', '01', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (7, 1, '111110201', '1', '000', '00');
+        values (7, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (8, 1, '111110201', '1', '000', '00');
+        values (8, 1, '111110201', '1', '00', '000');
     insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo)
-        values (9, 1, '111110201', '1', '000', '00');
+        values (9, 1, '111110201', '1', '00', '000');
 )";
 
 // The movements of the year. The opening balances are movements of 1 January; so is a document
@@ -170,7 +170,7 @@ private Q_SLOTS:
                 r11(kBanco, "200000", "1000", "0", "0", "1000", 3),
                 r10(kReaberta, "0", "70", "0", "70", 4),
                 r11(kReaberta, "100000", "50", "0", "0", "50", 5),
-                r11(kReaberta, "110100", "0", "70", "0", "70", 6),
+                r11(kReaberta, "101000", "0", "70", "0", "70", 6),
                 r10(kSemDados, "0", "25", "0", "25", 7),
                 r11(kSemDados, "100000", "0", "25", "0", "25", 8),
                 r10(kAplicacao, "-100", "0", "400", "-500", 9),
@@ -182,7 +182,7 @@ private Q_SLOTS:
                 "90" + QStringLiteral("0105") + saldos({"0", "1307", "2000", "16", "1615", "-500"}) + brancos(6) +
                     seq(15),
                 "91" + QStringLiteral("0105") + "100000" + saldos({"0", "307", "2000", "16", "545", "-500"}) + seq(16),
-                "91" + QStringLiteral("0105") + "110100" + saldos({"0", "0", "0", "0", "70", "0"}) + seq(17),
+                "91" + QStringLiteral("0105") + "101000" + saldos({"0", "0", "0", "0", "70", "0"}) + seq(17),
                 "91" + QStringLiteral("0105") + "200000" + saldos({"0", "1000", "0", "0", "1000", "0"}) + seq(18),
                 "99" + brancos(88) + seq(19),
             }));
@@ -218,9 +218,9 @@ private Q_SLOTS:
             {"Campo \"Saldo Final\" Inválido",
              "Campo \"Saldo Final\" não pode ser vazio para a Conta Bancária 114110501-7", ajuste, 9},
             {"Campo \"Saldo Inicial\" Inválido",
-             "Saldo Inicial não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.000.00", manutencao, 10},
+             "Saldo Inicial não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.00.000", manutencao, 10},
             {"Campo \"Saldo Final\" Inválido",
-             "Saldo Final não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.000.00", manutencao, 10},
+             "Saldo Final não pode ser negativo - Conta Bancária 114110501-7 fonte: 1.00.000", manutencao, 10},
         };
         for (size_t i = 0; i < std::size(esperados); ++i) {
             const EntradaLog& e = r.log[i];
@@ -249,7 +249,7 @@ private Q_SLOTS:
                              r11(kBanco, "200000", "1000", "0", "0", "1000", 0).chopped(6),
                              r10(kReaberta, "300", "0", "0", "300", 0).chopped(6),
                              r11(kReaberta, "100000", "300", "0", "0", "300", 0).chopped(6),
-                             r11(kReaberta, "110100", "0", "0", "0", "0", 0).chopped(6),
+                             r11(kReaberta, "101000", "0", "0", "0", "0", 0).chopped(6),
                              r10(kSemDados, "0", "0", "0", "0", 0).chopped(6),
                              r11(kSemDados, "100000", "0", "0", "0", "0", 0).chopped(6),
                              r10(kAplicacao, "2000", "0", "0", "2000", 0).chopped(6),
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(r.codigosLog().mid(7), (QStringList{"M.CTB.0007", "M.CTB.0007"}));
         QCOMPARE(r.log[7].problema,
                  QStringLiteral("Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária "
-                                "10020-3 fonte: 1.000.00"));
+                                "10020-3 fonte: 1.00.000"));
         QCOMPARE(r.log[7].descricao, QStringLiteral("Campo \"Fonte de Recurso x Saldo Inicial\" Inválido"));
     }
 

@@ -31,11 +31,11 @@ const char* const kBase = R"(
     insert into tabunidade (codlo, nome, codaudesp) values (3, 'OBRAS', '04');
     insert into tabunidade (codlo, nome, codaudesp) values (6, 'CAMARA', '01');
     insert into desdis (ficha, empresa, codlo, extra, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-        values (1, 1, 2, 'N', '0001', '04', '122', '2001', '1', '000');
+        values (1, 1, 2, 'N', '0001', '04', '122', '2001', '1', '00');
     insert into desdis (ficha, empresa, codlo, extra, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-        values (2, 1, 2, 'S', '0001', '04', '122', '2001', '1', '000');
+        values (2, 1, 2, 'S', '0001', '04', '122', '2001', '1', '00');
     insert into desdis (ficha, empresa, codlo, extra, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-        values (3, 2, 6, 'N', '0006', '01', '031', '2009', '1', '000');
+        values (3, 2, 6, 'N', '0006', '01', '031', '2009', '1', '00');
     insert into desfor (codif, nome, estrangeiro, codtip, insmf) values (1, 'PAPELARIA', 'N', '01', '12.345.678/0001-95');
     insert into desfor (codif, nome, estrangeiro, estrangeiro_doc, codtip, insmf)
         values (2, 'FORNECEDOR ESTRANGEIRO', 'S', 'AR-30-7123', '01', '99.999.999/0001-99');
@@ -60,7 +60,7 @@ QString empenho(int pkemp, const QList<std::pair<QString, QString>>& valores = {
                                                {"modalidade", "'90'"},
                                                {"elemento", "'39'"},
                                                {"desdobro", "'01'"},
-                                               {"vingrupo", "'00'"},
+                                               {"vingrupo", "'000'"},
                                                {"codif", "1"},
                                                {"tpem", "'OR'"},
                                                {"licit", "'PREGÃO PRESENCIAL'"},
@@ -608,8 +608,8 @@ private Q_SLOTS:
     void grupoDaFonte()
     {
         AmbienteTeste& amb = *m_amb;
-        amb.sql(empenho(1, {{"vingrupo", "'61'"}}) + empenho(2, {{"vingrupo", "'18'"}}) +
-                empenho(3, {{"vingrupo", "''"}}) + empenho(4, {{"vingrupo", "'A1'"}}) +
+        amb.sql(empenho(1, {{"vingrupo", "'061'"}}) + empenho(2, {{"vingrupo", "'018'"}}) +
+                empenho(3, {{"vingrupo", "''"}}) + empenho(4, {{"vingrupo", "'A01'"}}) +
                 empenho(5, {{"vingrupo", "null"}}));
         const ArquivoGerado r = gerarEMP(amb);
         QStringList fontes;
@@ -617,8 +617,8 @@ private Q_SLOTS:
             if (l.startsWith(u"11"))
                 fontes << l;
         QCOMPARE(fontes, (QStringList{emp11(1, "100061", "0000001000,00", 2), emp11(2, "100018", "0000001000,00", 4),
-                                      emp11(3, "001000", "0000001000,00", 6), emp11(4, "010001", "0000001000,00", 8),
-                                      emp11(5, "001000", "0000001000,00", 10)}));
+                                      emp11(3, "000100", "0000001000,00", 6), emp11(4, "010001", "0000001000,00", 8),
+                                      emp11(5, "000100", "0000001000,00", 10)}));
         QCOMPARE(r.codigosLog(), QStringList(4, QStringLiteral("M.EMP.0004")));
         QStringList linhas, solucoes;
         for (const EntradaLog& e : r.log) {
@@ -692,13 +692,14 @@ private Q_SLOTS:
                                                  {"produ", "'ANULAÇÃO'"}};
             return empenho(pkemp, v + outros);
         };
-        amb.sql(empenho(1, {{"datae", "'2017-02-10'"}, {"vadem", "5000"}, {"codobra", "15"}, {"contrato", "'C1'"}}) +
-                empenho(2, {{"datae", "'2017-03-02'"}, {"vadem", "800"}}) +
-                empenho(3, {{"tpem", "'EX'"}, {"datae", "'2017-01-05'"}}) +
-                anulacao(10, 1, "2017-03-20", "-100", {{"codobra", "15"}, {"contrato", "'C1'"}, {"vingrupo", "'12'"}}) +
-                anulacao(11, 1, "2017-03-15", "-200.5") + anulacao(12, 2, "2017-03-15", "-300") +
-                anulacao(13, 1, "2017-03-15", "-50", {{"codobra", "16"}, {"contrato", "'0042-X'"}}) +
-                anulacao(14, 3, "2017-03-15", "-10") + anulacao(15, 1, "2017-04-02", "-10"));
+        amb.sql(
+            empenho(1, {{"datae", "'2017-02-10'"}, {"vadem", "5000"}, {"codobra", "15"}, {"contrato", "'C1'"}}) +
+            empenho(2, {{"datae", "'2017-03-02'"}, {"vadem", "800"}}) +
+            empenho(3, {{"tpem", "'EX'"}, {"datae", "'2017-01-05'"}}) +
+            anulacao(10, 1, "2017-03-20", "-100", {{"codobra", "15"}, {"contrato", "'C1'"}, {"vingrupo", "'012'"}}) +
+            anulacao(11, 1, "2017-03-15", "-200.5") + anulacao(12, 2, "2017-03-15", "-300") +
+            anulacao(13, 1, "2017-03-15", "-50", {{"codobra", "16"}, {"contrato", "'0042-X'"}}) +
+            anulacao(14, 3, "2017-03-15", "-10") + anulacao(15, 1, "2017-04-02", "-10"));
         const ArquivoGerado r = gerarANL(amb);
         const auto chave = [](const char* tipo, int nempg, const char* data, int numero) -> QString {
             return QString::fromLatin1(tipo) + kClassificacao + "33903901" + n(nempg, 6) + QLatin1StringView(data) +

@@ -74,9 +74,9 @@ const char* const kBase = R"(
     insert into despes (pkemp, ficha, nempg, datae, vadem, transfentidade) values (25, 21, 6, '2017-03-01', 400, 5);
     insert into despes (pkemp, ficha, nempg, datae, vadem) values (26, 22, 7, '2016-03-01', 999);
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc) values (1, '001', '0123', '45678', 'X', 5);
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '000', '00');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '00', '000');
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml) values (2, '104', '0456', '10020', '3');
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '111110201', '2', '101', '05');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '111110201', '2', '01', '005');
 )";
 
 // March's movements and April's. Received: a withholding of a commitment (101), a payroll
@@ -194,7 +194,7 @@ private Q_SLOTS:
                   << abertura("10", "05", 0, "01002001", 101) + s("INSS RETIDO", 50) + v("300,00") + seq(28)
                   << movimento("05", 0, "01002001", 102, "INSS RETIDO", "200,00", kConta1, "100000", 29)
                   << movimento("05", 1, "01002001", 701, "INSS RETIDO", "1000,00", kConta1, "100000", 32)
-                  << movimento("05", 0, "02001002", 103, "DEPÓSITOS DE CAUÇÕES", "500,00", kConta2, "210105", 35)
+                  << movimento("05", 0, "02001002", 103, "DEPÓSITOS DE CAUÇÕES", "500,00", kConta2, "201005", 35)
                   << "99" + brancos(82) + seq(38);
         QCOMPARE(r.linhas, esperadas);
         QCOMPARE(r.codigosLog(), (QStringList{"M.EXT.0001", "M.EXT.0002", "M.EXT.0003", "M.EXT.0004"}));
@@ -233,7 +233,7 @@ private Q_SLOTS:
         const ArquivoGerado r = gerar(*m_amb, "AEX");
         QCOMPARE(r.nome, QStringLiteral("AEX0317.txt"));
         QStringList esperadas;
-        esperadas << anulacao(0, "02001002", 103, "20032017", "120,00", kConta2, "210105", 1)
+        esperadas << anulacao(0, "02001002", 103, "20032017", "120,00", kConta2, "201005", 1)
                   << anulacao(0, "01002001", 112, "21032017", "30,00", kConta1, "100000", 4)
                   << anulacao(0, "01002001", 113, "22032017", "40,00", kConta1, "100000", 7).first()
                   << anulacao(1, "01002001", 701, "25032017", "150,00", kConta1, "100000", 8)

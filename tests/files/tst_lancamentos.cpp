@@ -103,8 +103,8 @@ const char* const kDocumentos = R"(
     insert into desfor (codif, nome) values (4, 'CONSTRUTORA VALE VERDE LTDA');
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc) values (1, '001', '1234', '56789', 'X', 1);
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc) values (2, '104', '0456', '10020', '3', 2);
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '000', '00');
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '114110901', '1', '101', '00');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '00', '000');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '114110901', '1', '01', '000');
     insert into transferencia (ntransf, dtlan, valor, contaorigem, contadorigem, contadestino, contaddestino)
         values (40, '2017-03-15', 100, 1, 1, 2, 1);
 )";
@@ -306,7 +306,7 @@ private Q_SLOTS:
              "1234"
              "000000056789"
              "01"
-             "110100"
+             "101000"
              "03"
              "104"
              "0456"

@@ -29,22 +29,22 @@ const char* const kBase = R"(
     insert into tabunidade (codlo, nome, codaudesp) values (1, 'GABINETE', '01');
     insert into tabunidade (codlo, nome, codaudesp) values (2, 'ADMINISTRAÇÃO', '02');
     insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-        values (1, 1, 2, 'N', '331110100', '0001', '04', '122', '2001', '1', '000');
+        values (1, 1, 2, 'N', '331110100', '0001', '04', '122', '2001', '1', '00');
     insert into desdis (ficha, empresa, codlo, extra, balco) values (2, 1, null, 'S', '321110100');
     insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-        values (3, 1, 99, 'N', '331110100', '0009', '04', '122', '2009', '1', '000');
+        values (3, 1, 99, 'N', '331110100', '0009', '04', '122', '2009', '1', '00');
     insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-        values (4, 2, 1, 'N', '331110100', '0006', '01', '031', '2009', '1', '000');
+        values (4, 2, 1, 'N', '331110100', '0006', '01', '031', '2009', '1', '00');
     insert into desfor (codif, nome, estrangeiro, codtip, insmf, inest, inscim, cep, uf)
         values (1, 'PAPELARIA', 'N', '01', '12.345.678/0001-95', '10.123.456-7', '4521', '75800-000', 'GO');
     insert into desfor (codif, nome, estrangeiro, estrangeiro_doc, codtip, insmf, inest, inscim, cep, uf)
         values (2, 'ESTRANGEIRO', 'S', 'AR-30-7123', '01', null, null, '', null, null);
     insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec, vingrupo, codif)
-        values (1, 1, 123, '2017-03-01', 5000, '3', '3', '90', '39', '01', '3.3.90.39.01', '00', 1);
+        values (1, 1, 123, '2017-03-01', 5000, '3', '3', '90', '39', '01', '3.3.90.39.01', '000', 1);
     insert into despes (pkemp, ficha, nempg, datae, vadem, codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
-        values (2, 2, 45, '2016-05-10', 9000, 1, '04.122.0002.2004', '3.3.90.30.02', '2', '101', '05', 1);
+        values (2, 2, 45, '2016-05-10', 9000, 1, '04.122.0002.2004', '3.3.90.30.02', '2', '01', '005', 1);
     insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec, vingrupo, codif)
-        values (3, 1, 7, '2017-03-02', 8000, '3', '1', '90', '11', '01', '3.1.90.11.01', '00', 1);
+        values (3, 1, 7, '2017-03-02', 8000, '3', '1', '90', '11', '01', '3.1.90.11.01', '000', 1);
 )";
 
 const QString kCorrente = QStringLiteral("0001") + "01" + "02" + "04" + "122" + "2001" + "33903901";
@@ -208,7 +208,7 @@ private Q_SLOTS:
                                    "000006",
                                lqd("10", kRestos, 45, "10052016", 3, "20032017") + "2" + "0000000300,00" + responsavel +
                                    s(QStringLiteral("LIQUIDAÇÃO 3"), 200) + "000007",
-                               lqd("11", kRestos, 45, "10052016", 3, "20032017") + "210105" + "0000000300,00" +
+                               lqd("11", kRestos, 45, "10052016", 3, "20032017") + "201005" + "0000000300,00" +
                                    brancos(256) + "000008",
                                lqd("12", kRestos, 45, "10052016", 3, "20032017") +
                                    documentoLQD("02", "0000000088", "SERIE-LO", "19032017", kSemChave, "0000000300,00",
@@ -230,11 +230,11 @@ private Q_SLOTS:
         // liquidation of the exercise on a budget line of such a unit.
         amb.sql(QStringLiteral(R"(
             insert into despes (pkemp, ficha, nempg, datae, vadem, codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
-                values (4, 2, 46, '2016-05-10', 9000, null, '04.122.0002.2004', '3.3.90.30.02', '2', '101', '05', 1);
+                values (4, 2, 46, '2016-05-10', 9000, null, '04.122.0002.2004', '3.3.90.30.02', '2', '01', '005', 1);
             insert into despes (pkemp, ficha, nempg, datae, vadem, codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
-                values (5, 2, 47, '2016-05-10', 9000, 99, '04.122.0002.2004', '3.3.90.30.02', '2', '101', '05', 1);
+                values (5, 2, 47, '2016-05-10', 9000, 99, '04.122.0002.2004', '3.3.90.30.02', '2', '01', '005', 1);
             insert into despes (pkemp, ficha, nempg, datae, vadem, catec, vingrupo, codif)
-                values (6, 3, 48, '2017-03-01', 100, '3.3.90.39.01', '00', 1);
+                values (6, 3, 48, '2017-03-01', 100, '3.3.90.39.01', '000', 1);
         )"));
         amb.sql(liquidacao(4, 1, "2017-03-10", "1", "FOLHA") + liquidacao(5, 1, "2017-03-10", "1", "FOLHA") +
                 liquidacao(6, 1, "2017-03-10", "1", "FOLHA") + liquidacao(4, 2, "2017-03-11", "-1", "FOLHA", 1) +
@@ -248,6 +248,27 @@ private Q_SLOTS:
         QCOMPARE(comecos(gerar(amb, "ALQ"), 54),
                  (QStringList{"10" + semUnidade + kZeros21 + "000046", "11" + semUnidade + kZeros21 + "000046",
                               "12" + semUnidade + kZeros21 + "000046", "99" + brancos(52)}));
+    }
+
+    // Each entity's files hold only the liquidations and annulments of its own budget lines.
+    void soDaEntidade()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral(R"(
+            insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec, vingrupo, codif)
+                values (7, 4, 50, '2017-03-01', 100, '3', '3', '90', '39', '01', '3.3.90.39.01', '00', 1);
+        )"));
+        amb.sql(liquidacao(7, 1, "2017-03-10", "100", "FOLHA") + liquidacao(7, 2, "2017-03-11", "-10", "FOLHA", 1));
+        const QString daCamara = QStringLiteral("0006") + "02" + "01" + "01" + "031" + "2009" + "33903901";
+        for (const char* codigo : {"LQD", "ALQ"}) {
+            QCOMPARE(comecos(gerar(amb, codigo), 2), QStringList{"99"});
+            const ArquivoGerado camara =
+                gerarArquivo(amb, QStringLiteral("MENSAL"), QString::fromLatin1(codigo), QStringLiteral("03"), 2);
+            QCOMPARE(comecos(camara, 54),
+                     (QStringList{"10" + daCamara + kZeros21 + "000050", "11" + daCamara + kZeros21 + "000050",
+                                  "12" + daCamara + kZeros21 + "000050", "99" + brancos(52)}));
+        }
     }
 
     // The court's document type: a note's own first character; the other documents' by a map.

@@ -38,7 +38,7 @@ const char* const kBase = R"(
     insert into tabunidade (codlo, nome, codaudesp) values (2, 'ADMINISTRAÇÃO', '02');
     insert into tabunidade (codlo, nome, codaudesp) values (5, 'FINANÇAS', '05');
     insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-        values (1, 1, 2, 'N', '331110100', '0001', '04', '122', '2001', '1', '000');
+        values (1, 1, 2, 'N', '331110100', '0001', '04', '122', '2001', '1', '00');
     insert into desdis (ficha, empresa, extra, balco) values (2, 1, 'S', '321110100');
     insert into desdis (ficha, empresa, extra, balco, ficha_extra) values (3, 1, 'S', '218810101', 1);
     insert into extra (extra, empresa, codlo_ex, balco, descricao, subtipo_tce)
@@ -57,9 +57,9 @@ const char* const kBase = R"(
         values (2, 2, 45, '2016-05-10', 9000, 1, '04.122.0002.2004', '3.3.90.30.02', 1, 'OR');
     insert into despes (pkemp, ficha, nempg, datae, vadem, codif, tpem) values (3, 3, 9, '2017-03-02', 700, 2, 'OR');
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc) values (1, '001', '0123', '45678', 'X', 5);
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '000', '00');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '00', '000');
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml) values (2, '104', '0456', '10020', '3');
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '111110201', '2', '101', '05');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '111110201', '2', '01', '005');
     insert into tipo_doc_financeiro (codigo, descr) values (1, 'CHEQUE');
     insert into tipo_doc_financeiro (codigo, descr) values (2, 'Transferência');
     insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_emp)
@@ -219,7 +219,7 @@ private Q_SLOTS:
                     "000005",
                 ops("12", kRestos, 45, 502) + kConta2 + n(77, 15) + "03" + v("9000,00") + "12032017" + v("9000,00") +
                     brancos(287) + "000006",
-                ops("13", kRestos, 45, 502) + kConta2 + n(77, 15) + "210105" + v("9000,00") + brancos(304) + "000007",
+                ops("13", kRestos, 45, 502) + kConta2 + n(77, 15) + "201005" + v("9000,00") + brancos(304) + "000007",
                 ops("10", kOrcamentaria, 123, 501) + "2" + "01032017" + "10032017" + v("3000,00") + kPapelaria +
                     s(QStringLiteral("PAGAMENTO DE MATERIAL"), 200) + kOrdenador + "999999" + "000008",
                 ops("11", kOrcamentaria, 123, 501) + "000001" + "05032017" + v("3000,00") + v("3000,00") +
@@ -424,7 +424,7 @@ private Q_SLOTS:
                                    brancos(287) + "000011",
                                aop("12", kOrcamentaria, 123, 501, "20032017", 1) + kConta2 + n(9, 15) + "03" +
                                    v("100,00") + "10032017" + v("100,00") + brancos(239) + "000012",
-                               aop("13", kOrcamentaria, 123, 501, "20032017", 1) + kConta2 + n(9, 15) + "210105" +
+                               aop("13", kOrcamentaria, 123, 501, "20032017", 1) + kConta2 + n(9, 15) + "201005" +
                                    v("100,00") + brancos(256) + "000013",
                                QStringLiteral("99") + brancos(383) + "000014",
                            }));
@@ -454,7 +454,7 @@ private Q_SLOTS:
                          "000002",
                      aop("12", kRestos, 45, 502, "22032017", 1) + kConta2 + n(78, 15) + "03" + v("900,00") +
                          "12032017" + v("900,00") + brancos(239) + "000003",
-                     aop("13", kRestos, 45, 502, "22032017", 1) + kConta2 + n(78, 15) + "210105" + v("900,00") +
+                     aop("13", kRestos, 45, 502, "22032017", 1) + kConta2 + n(78, 15) + "201005" + v("900,00") +
                          brancos(256) + "000004",
                      aop("10", kExtra, 0, 503, "23032017", 1) + "9" + "00000000" + "15032017" + v("700,00") +
                          v("70,00") + s(QStringLiteral("ESTRANGEIRO"), 50) + "3" + "00000000307123" +

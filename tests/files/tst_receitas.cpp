@@ -35,8 +35,8 @@ const char* const kBase = R"(
     insert into rectab (codre, codre_origem, nomre)
         values ('9.1721.01.02', '9.1721.01.02', 'DEDUÇÃO DE RECEITA PARA FORMAÇÃO DO FUNDEB - FPM');
     insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc) values (1, '001', '1234', '56789', 'X', 1);
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '000', '00');
-    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 2, '111110201', '1', '101', '00');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 1, '111110201', '1', '00', '000');
+    insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (1, 2, '111110201', '1', '01', '000');
 )";
 
 // A budget revenue line.
@@ -119,7 +119,7 @@ private Q_SLOTS:
                 QStringLiteral("11") + "01" + "05" + "011120200" + kConta1 + "0000000120,50" + brancos(104) + "000002",
                 QStringLiteral("12") + "01" + "05" + "011120200" + kConta1 + "100000" + "0000000100,00" + brancos(98) +
                     "000003",
-                QStringLiteral("12") + "01" + "05" + "011120200" + kConta1 + "110100" + "0000000020,50" + brancos(98) +
+                QStringLiteral("12") + "01" + "05" + "011120200" + kConta1 + "101000" + "0000000020,50" + brancos(98) +
                     "000004",
                 QStringLiteral("99") + brancos(152) + "000005",
             }));
@@ -212,8 +212,8 @@ private Q_SLOTS:
             insert into tabunidade (codlo, nome, codaudesp) values (4, 'UNIDADE TRÊS', '3');
             insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc) values (2, '104', '0001', '1234', '5', 2);
             insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml, codlocc) values (3, '237', '0002', '4321', '6', 4);
-            insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '111110201', '1', '101', '00');
-            insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (3, 1, '111110201', '1', '118', '00');
+            insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (2, 1, '111110201', '1', '01', '000');
+            insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (3, 1, '111110201', '1', '18', '000');
         )"));
         amb.sql(linha(1, 1, 2, "1112.02.00.01", "100") + linha(2, 1, 4, "1112.02.00.01", "200"));
         amb.sql(lancamento(1, 1, "2017-03-10", "10", 2, 1) + lancamento(2, 2, "2017-03-11", "20", 3, 1));
@@ -225,13 +225,13 @@ private Q_SLOTS:
                                    "0000000100,00" + "0000000010,00" + "0000000010,00" + "000001",
                                QStringLiteral("11") + item + "104" + "0001" + "000000001234" + "5" + "01" +
                                    "0000000010,00" + brancos(104) + "000002",
-                               QStringLiteral("12") + item + "104" + "0001" + "000000001234" + "5" + "01" + "110100" +
+                               QStringLiteral("12") + item + "104" + "0001" + "000000001234" + "5" + "01" + "101000" +
                                    "0000000010,00" + brancos(98) + "000003",
                                QStringLiteral("10") + item + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) +
                                    "0000000200,00" + "0000000020,00" + "0000000020,00" + "000004",
                                QStringLiteral("11") + item + "237" + "0002" + "000000004321" + "6" + "01" +
                                    "0000000020,00" + brancos(104) + "000005",
-                               QStringLiteral("12") + item + "237" + "0002" + "000000004321" + "6" + "01" + "111800" +
+                               QStringLiteral("12") + item + "237" + "0002" + "000000004321" + "6" + "01" + "118000" +
                                    "0000000020,00" + brancos(98) + "000006",
                                QStringLiteral("99") + brancos(152) + "000007",
                            }));

@@ -72,11 +72,6 @@ QString sqlTipoContaTCE(const QString& balcoTce)
     return QStringLiteral("(case ") + casos.join(u' ') + QStringLiteral(" else '01' end)");
 }
 
-Registro camposContaTCE(const Linha& l)
-{
-    return Registro().N(l["banco"], 3).N(l["agencia"], 4).N(l["conta"], 12).S(l["dvconta"], 1).N(l["tipoconta"], 2);
-}
-
 // clang-format off
 const BlocoLeiaute& blocoContaTCE()
 {

@@ -51,8 +51,7 @@ ChaveContaTCE sqlChaveContaTCE(const QString& detalhe = QStringLiteral("dd"),
 // "01" when none applies or the code is missing.
 QString sqlTipoContaTCE(const QString& balcoTce);
 
-// The key's five fields as the files write them, from a row with the columns of
-// ChaveContaTCE::colunas(): banco N 3, agencia N 4, conta N 12, dvconta S 1, tipoconta N 2.
-Registro camposContaTCE(const Linha& l);
+// The key's five fields as the files write them, and their values from a row with the columns of
+// ChaveContaTCE::colunas(sufixo): banco N 3, agencia N 4, conta N 12, dvconta S 1, tipoconta N 2.
 const BlocoLeiaute& blocoContaTCE();
 ValoresBloco valoresContaTCE(const Linha& l, const QString& sufixo = {});

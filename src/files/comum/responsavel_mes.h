@@ -1,7 +1,5 @@
 #pragma once
 
-#include "contexto.h"
-
 #include <QString>
 
 // The responsible persons whose term covers the reference month: the term overlaps the month
@@ -13,12 +11,6 @@ QString sqlResponsavelDoMes(const QString& r = QStringLiteral("r"));
 // What a responsible person answers for in a file: the commitments (`responsaveis.resp_emp`) or
 // the liquidations (`responsaveis.resp_liq`).
 enum class FuncaoResponsavel { Empenho, Liquidacao };
-
-// The same condition with the month's dates written into the statement, for the generators that
-// do not bind the run's values yet.
-QString sqlResponsavelDoMes(const PeriodoMes& p, const QString& r = QStringLiteral("r"));
-QString sqlJuncaoResponsavelDoMes(FuncaoResponsavel funcao, const PeriodoMes& p, const QString& empresa,
-                                  const QString& alias = QStringLiteral("rm"));
 
 // A left join that brings, under `alias`, the responsible of the month (sqlResponsavelDoMes) of
 // the entity `empresa` (a column of the query, e.g. "d.empresa") flagged "S" for `funcao`. Of

@@ -1,5 +1,6 @@
 #include "empenhos.h"
 
+#include "classificacao_despesa.h"
 #include "credor.h"
 #include "fonte_recurso.h"
 #include "funcoes.h"
@@ -11,36 +12,18 @@
 
 namespace {
 
-// The budget classification and number that open every record of both files.
-const char* const kColunasClassificacao =
-    R"(p.pkemp, d.programa, e.codaudesp as codorgao, u.codaudesp as codunidade,
-               d.funcao, d.subfuncao, d.projativ, p.categoria, p.grupo, p.modalidade, p.elemento, p.desdobro, p.nempg)";
+// The commitment's key, and the classification and number that open every record of both files.
+QString colunasClassificacao()
+{
+    return QStringLiteral("p.pkemp, p.nempg, e.codaudesp as codorgao, u.codaudesp as codunidade, ") +
+           colunas(classificacaoDaDotacao());
+}
 
 const char* const kColunasCredor = "f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf";
 
 const char* const kTiposEmpenho = "('OR', 'GL', 'ES', 'AD')";
 
-QString elementoDespesa(const Linha& l)
-{
-    return l["categoria"].texto() + l["grupo"].texto() + l["modalidade"].texto() + l["elemento"].texto() +
-           l["desdobro"].texto();
-}
-
-Registro classificacao(const char* tipoRegistro, const Linha& l)
-{
-    return Registro()
-        .N(QString::fromLatin1(tipoRegistro), 2)
-        .N(l["programa"], 4)
-        .N(l["codorgao"], 2)
-        .N(l["codunidade"], 2)
-        .N(l["funcao"], 2)
-        .N(l["subfuncao"], 3)
-        .N(l["projativ"], 4)
-        .N(elementoDespesa(l), 8)
-        .N(l["nempg"], 6);
-}
-
-// The rows of the month of the run's entities, on budget expenditure lines. `p` is the row of
+// The rows of the month of the run's entity, on budget expenditure lines. `p` is the row of
 // `despes`; the caller adds what else it joins, then the condition.
 QString juncoesDespesa()
 {
@@ -51,23 +34,22 @@ QString juncoesDespesa()
           join tabunidade u on u.codlo = d.codlo)");
 }
 
-QString condicaoDoMes(const TDMArqs& a, const QString& mes)
+QString condicaoDoMes()
 {
-    return QStringLiteral("d.extra = 'N' and d.empresa in (%1) and extract(month from p.datae) = %2")
-        .arg(a.TodasEntidades, QString::number(mes.toInt()));
+    return QStringLiteral("d.extra = 'N' and d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("p.datae"));
 }
 
 // ---- EMP
 
 // The commitments of the month, of the types the court takes, with their creditor.
-QString selecaoEMP(const TDMArqs& a, const QString& mes, const QString& outrasJuncoes)
+QString selecaoEMP(const QString& outrasJuncoes)
 {
     return juncoesDespesa() + QStringLiteral(R"(
           join desfor f on f.codif = p.codif)") +
            outrasJuncoes +
            QStringLiteral(R"(
          where %1 and p.tpem in %2 and p.vadem > 0)")
-               .arg(condicaoDoMes(a, mes), QLatin1StringView(kTiposEmpenho));
+               .arg(condicaoDoMes(), QLatin1StringView(kTiposEmpenho));
 }
 
 // A number the court reads as zero: "0", "000000", or nothing at all.
@@ -132,21 +114,16 @@ bool grupoDeFonteValido(const QString& vingrupo)
     return ok && verifica_vingrupo(grupo);
 }
 
-void logEMP(TDMArqs& a, const char* codigo, const QString& descricao, const QString& problema, const QString& solucao)
-{
-    a.Log(QString::fromLatin1(codigo), descricao, QStringLiteral("E"), a.Arq, problema, solucao, a.Seq);
-}
-
 // ---- ANL
 
-QString selecaoANL(const TDMArqs& a, const QString& mes, const QString& outrasJuncoes)
+QString selecaoANL(const QString& outrasJuncoes)
 {
     return juncoesDespesa() + QStringLiteral(R"(
           join despes a on a.pkemp = p.pkempa)") +
            outrasJuncoes +
            QStringLiteral(R"(
          where %1 and p.vadem < 0 and a.tpem in %2)")
-               .arg(condicaoDoMes(a, mes), QLatin1StringView(kTiposEmpenho));
+               .arg(condicaoDoMes(), QLatin1StringView(kTiposEmpenho));
 }
 
 } // namespace
@@ -158,13 +135,7 @@ const LeiauteArquivo& leiauteEMP()
     static const LeiauteArquivo l{QStringLiteral("EMP"), 979, {
         {QStringLiteral("10"), {
             {"tipoRegistro",        N,          2},
-            {"CodPrograma",         N,          4},
-            {"codOrgao",            N,          2},
-            {"codUnidade",          N,          2},
-            {"codFuncao",           N,          2},
-            {"codSubFuncao",        N,          3},
-            {"nroProjativ",         N,          4},
-            {"ElementoDespesa",     N,          8},
+            blocoClassificacaoDespesa(),
             {"nroEmpenho",          N,          6},
             {"ModalidadeLicitacao", N,          2},
             {"FundamentoLegal",     N,          2},
@@ -178,9 +149,7 @@ const LeiauteArquivo& leiauteEMP()
             {"TpEmpenho",           N,          2},
             {"DtEmpenho",           DSBarra,    8},
             {"VlBruto",             V,         13},
-            {"NomeCredor",          S,         50},
-            {"TipoCredor",          N,          1},
-            {"CPFCNPJ",             N,         14},
+            blocoCredor(),
             {"Especificacao",       S,        255},
             {"CPFRESPEempenho",     N,         11},
             {"NOMERESPempenho",     S,         50},
@@ -188,13 +157,7 @@ const LeiauteArquivo& leiauteEMP()
         }},
         {QStringLiteral("11"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"codOrgao",        N,          2},
-            {"codUnidade",      N,          2},
-            {"codFuncao",       N,          2},
-            {"codSubFuncao",    N,          3},
-            {"nroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"nroEmpenho",      N,          6},
             {"codFonteRecurso", N,          6},
             {"VlrEmp",          V,         13},
@@ -203,13 +166,7 @@ const LeiauteArquivo& leiauteEMP()
         }},
         {QStringLiteral("12"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"codOrgao",        N,          2},
-            {"codUnidade",      N,          2},
-            {"codFuncao",       N,          2},
-            {"codSubFuncao",    N,          3},
-            {"nroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"nroEmpenho",      N,          6},
             {"CodUniObra",      N,          2},
             {"codobra",         N,          4},
@@ -230,34 +187,20 @@ const LeiauteArquivo& leiauteANL()
     static const LeiauteArquivo l{QStringLiteral("ANL"), 349, {
         {QStringLiteral("10"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"codOrgao",        N,          2},
-            {"codUnidade",      N,          2},
-            {"codFuncao",       N,          2},
-            {"codSubFuncao",    N,          3},
-            {"nroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"nroEmpenho",      N,          6},
             {"dtAnulacao",      DSBarra,    8},
             {"NrAnulacao",      N,          3},
             {"DataEmpenho",     DSBarra,    8},
             {"VlrOriginal",     V,         13},
             {"VlrAnulacao",     V,         13},
-            {"NomeCredor",      S,         50},
-            {"TipoCredor",      N,          1},
-            {"CPFCNPJ",         N,         14},
+            blocoCredor(),
             {"Especificacao",   S,        200},
             {"Seq",             N,          6},
         }},
         {QStringLiteral("11"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"codOrgao",        N,          2},
-            {"codUnidade",      N,          2},
-            {"codFuncao",       N,          2},
-            {"codSubFuncao",    N,          3},
-            {"nroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"nroEmpenho",      N,          6},
             {"dtAnulacao",      DSBarra,    8},
             {"NrAnulacao",      N,          3},
@@ -269,13 +212,7 @@ const LeiauteArquivo& leiauteANL()
         }},
         {QStringLiteral("12"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"codOrgao",        N,          2},
-            {"codUnidade",      N,          2},
-            {"codFuncao",       N,          2},
-            {"codSubFuncao",    N,          3},
-            {"nroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"nroEmpenho",      N,          6},
             {"dtAnulacao",      DSBarra,    8},
             {"NrAnulacao",      N,          3},
@@ -288,13 +225,7 @@ const LeiauteArquivo& leiauteANL()
         }},
         {QStringLiteral("13"), {
             {"tipoRegistro",       N,          2},
-            {"CodPrograma",        N,          4},
-            {"codOrgao",           N,          2},
-            {"codUnidade",         N,          2},
-            {"codFuncao",          N,          2},
-            {"codSubFuncao",       N,          3},
-            {"nroProjativ",        N,          4},
-            {"ElementoDespesa",    N,          8},
+            blocoClassificacaoDespesa(),
             {"nroEmpenho",         N,          6},
             {"dtAnulacao",         DSBarra,    8},
             {"NrAnulacao",         N,          3},
@@ -311,33 +242,30 @@ const LeiauteArquivo& leiauteANL()
 }
 // clang-format on
 
-void EMP(TDMArqs& a, const ContextoGeracao& ctx)
+void EMP(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
-    const QString responsavel =
-        sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, {mes, a.Exerc}, QStringLiteral("d.empresa"));
-    a.SQL(QStringLiteral(R"(
-        select %1, p.datae, p.vadem, p.licit, p.tipo_fundmt, p.proclic, p.proc, p.produ,
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral(R"(
+        select %1, p.elemento, p.datae, p.vadem, p.licit, p.tipo_fundmt, p.proclic, p.proc, p.produ,
                c.seqtce, c.assunto, cl.licit as licit_processo, cl.artigo_inciso, %2,
                rm.cpf as cpfresp, rm.nome as nomeresp
         %3
          order by e.codaudesp, u.codaudesp, p.nempg, p.pkemp)")
-              .arg(QString::fromUtf8(kColunasClassificacao), QString::fromUtf8(kColunasCredor),
-                   selecaoEMP(a, mes, QStringLiteral(R"(
+                   .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoEMP(QStringLiteral(R"(
           left join contratos c on c.codigo = p.contrato
           left join cadlicitacao li on li.nlicitacao = p.numlic
           left join cadlic cl on cl.numlic = li.numlic
-          )") + responsavel)));
-    a.Abrir(
-        a.CdsSql2,
-        QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP(a, mes, {})));
-    a.Abrir(a.CdsSql3,
-            QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
-                .arg(selecaoEMP(a, mes, QStringLiteral(R"(
+          )") + sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, QStringLiteral("d.empresa")))));
+    ConjuntoDados fontes;
+    a.Abrir(fontes,
+            QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP({})));
+    ConjuntoDados obras;
+    a.Abrir(obras, QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
+                       .arg(selecaoEMP(QStringLiteral(R"(
           join cadobra o on o.numero = p.codobra
           join tabunidade uo on uo.codlo = o.codlo)"))));
 
-    for (const Linha l : a.CdsSql) {
+    for (const Linha l : cds) {
         const QString nroEmpenho = l["nempg"].texto();
         const QString licit = l["licit"].texto();
         const QString modalidade = ModalidadeLicitacao(licit);
@@ -347,160 +275,111 @@ void EMP(TDMArqs& a, const ContextoGeracao& ctx)
         const ProcessoLicitatorio processo = processoLicitatorio(l, licit);
 
         if (modalidade.isEmpty())
-            logEMP(a, "M.EMP.0001", QStringLiteral("Modalidade de Licitação Inválida"),
+            a.erro(QStringLiteral("M.EMP.0001"), QStringLiteral("Modalidade de Licitação Inválida"),
                    QStringLiteral("Campo \"Modalidade de Licitação\" não pode ser vazio"),
                    QStringLiteral(
                        "Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho ") +
                        nroEmpenho);
         // A missing number is written as zeros just as a "0" is, and is as much a fault.
         if (modalidade == u"11" && zerado(processo.numero))
-            logEMP(a, "M.EMP.0002", QStringLiteral("Número do Processo Licitatóro Inválido"),
+            a.erro(QStringLiteral("M.EMP.0002"), QStringLiteral("Número do Processo Licitatóro Inválido"),
                    QStringLiteral("O número do Processo Licitatório deve ser informado quando a modalidade "
                                   "for inexigibilidade"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Processo "
                                   "Licitatório para o Empenho ") +
                        nroEmpenho);
         if (dispensaInexig && zerado(fundamento))
-            logEMP(a, "M.EMP.0003", QStringLiteral("Fundamento Legal Inválido"),
+            a.erro(QStringLiteral("M.EMP.0003"), QStringLiteral("Fundamento Legal Inválido"),
                    QStringLiteral(
                        "O Fundamento Legal deve ser informado quando a modalidade for Dispensa/Inexigibilidade"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Fundamento Legal "
                                   "para o Empenho ") +
                        nroEmpenho);
 
+        const ValoresBloco classificacao = valoresClassificacao(l);
         const QString proc = l["proc"].texto();
-        a.GravaLinha(classificacao("10", l)
-                         .N(modalidade, 2)
-                         .N(fundamento, 2)
-                         .S(texto, 213)
-                         .S(texto, 282)
-                         .N(processo.numero, 8)
-                         .N(processo.ano, 4)
-                         .N(Empty(proc) ? l["proclic"].texto() : proc, 20)
-                         .N(l["seqtce"], 3)
-                         .N(assunto(l, licit), 2)
-                         .N(tipoEmpenho(l), 2)
-                         .DSBarra(l["datae"])
-                         .V(l["vadem"], 13)
-                         .S(l["nome"], 50)
-                         .N(TipoCredor(l["estrangeiro"], l["codtip"]), 1)
-                         .N(DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"]), 14)
-                         .S(l["produ"], 255)
-                         .N(l["cpfresp"], 11)
-                         .S(l["nomeresp"], 50)
-                         .N(a.Seq, 6));
+        a.gravar(u"10", {classificacao, nroEmpenho, modalidade, fundamento, texto, texto, processo.numero, processo.ano,
+                         Empty(proc) ? l["proclic"].texto() : proc, l["seqtce"], assunto(l, licit), tipoEmpenho(l),
+                         l["datae"], l["vadem"], valoresCredor(l), l["produ"], l["cpfresp"], l["nomeresp"]});
 
-        a.CdsSql2.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha f : a.CdsSql2) {
+        fontes.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha f : fontes) {
             if (!grupoDeFonteValido(f["vingrupo"]))
-                logEMP(
-                    a, "M.EMP.0004",
+                a.erro(
+                    QStringLiteral("M.EMP.0004"),
                     QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"),
                     QStringLiteral("O Código da Destinação da Fonte de Recurso (Vingrupo) não existe na tabela do ZOR"),
                     QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe um Grupo do Código de "
                                    "Aplicação válido  para o Empenho ") +
                         nroEmpenho);
-            a.GravaLinha(classificacao("11", l).N(codFonteRecurso(f), 6).V(f["vadem"], 13).S({}, 921).N(a.Seq, 6));
+            a.gravar(u"11", {classificacao, nroEmpenho, codFonteRecurso(f), f["vadem"]});
         }
 
-        a.CdsSql3.filtrar({"pkemp"}, {l["pkemp"]});
-        if (elementoDespesa(l).mid(4, 2) == u"51" && a.CdsSql3.vazio())
-            logEMP(a, "M.EMP.0005", QStringLiteral("Obra Inválida"),
+        obras.filtrar({"pkemp"}, {l["pkemp"]});
+        if (l["elementodespesa"].texto().mid(4, 2) == u"51" && obras.vazio())
+            a.erro(QStringLiteral("M.EMP.0005"), QStringLiteral("Obra Inválida"),
                    QStringLiteral("Não foi informado o código da Obra quando o Elemento de despesa é igual a 51"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o n.º da Obra "
                                   "para o Empenho ") +
                        nroEmpenho);
-        for (const Linha o : a.CdsSql3)
-            a.GravaLinha(classificacao("12", l)
-                             .N(o["coduniobra"], 2)
-                             .N(o["codobra"], 4)
-                             .N(o["anoobra"], 4)
-                             .V(o["vadem"], 13)
-                             .S({}, 917)
-                             .N(a.Seq, 6));
+        for (const Linha o : obras)
+            a.gravar(u"12", {classificacao, nroEmpenho, o["coduniobra"], o["codobra"], o["anoobra"], o["vadem"]});
     }
-    a.CdsSql2.fechar();
-    a.CdsSql3.fechar();
 }
 
-void ANL(TDMArqs& a, const ContextoGeracao& ctx)
+void ANL(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
     // Annulments are numbered in the order of date, court codes and commitment number; the
     // commitment key only settles the order of two annulments alike in all four.
-    a.SQL(QStringLiteral(R"(
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral(R"(
         select %1, p.datae, -p.vadem as vlranulacao, p.produ, a.datae as dataempenho, a.vadem as vlroriginal, %2
         %3
          order by p.datae, e.codaudesp, u.codaudesp, p.nempg, p.pkemp)")
-              .arg(QString::fromUtf8(kColunasClassificacao), QString::fromUtf8(kColunasCredor),
-                   selecaoANL(a, mes, QStringLiteral(R"(
+                   .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoANL(QStringLiteral(R"(
           join desfor f on f.codif = p.codif)"))));
-    a.Abrir(a.CdsSql2, QStringLiteral(R"(
+    ConjuntoDados fontes;
+    a.Abrir(fontes, QStringLiteral(R"(
         select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, a.vadem as vlroriginal, -p.vadem as vlranulacao %1)")
-                           .arg(selecaoANL(a, mes, {})));
-    a.Abrir(a.CdsSql3, QStringLiteral(R"(
+                        .arg(selecaoANL({})));
+    ConjuntoDados obras;
+    a.Abrir(obras, QStringLiteral(R"(
         select p.pkemp, uo.codaudesp as coduniobra, o.numero, o.ano, -p.vadem as vlranulacao %1)")
-                           .arg(selecaoANL(a, mes, QStringLiteral(R"(
+                       .arg(selecaoANL(QStringLiteral(R"(
           join cadobra o on o.numero = p.codobra
           left join tabunidade uo on uo.codlo = o.codlo)"))));
-    a.Abrir(a.CdsSql4, QStringLiteral(R"(
+    ConjuntoDados contratos;
+    a.Abrir(contratos, QStringLiteral(R"(
         select p.pkemp, uc.codaudesp as codunicontrato, c.contratonum, c.codigo, c.ano, -p.vadem as vlranulacao %1)")
-                           .arg(selecaoANL(a, mes, QStringLiteral(R"(
+                           .arg(selecaoANL(QStringLiteral(R"(
           join contratos c on c.codigo = p.contrato
           left join tabunidade uc on uc.codlo = c.codloco)"))));
 
     QString anterior;
     int nrAnulacao = 0;
-    for (const Linha l : a.CdsSql) {
+    for (const Linha l : cds) {
         const QString dtAnulacao = l["datae"].texto();
         const QString chave =
             dtAnulacao + u'|' + l["nempg"].texto() + u'|' + l["codorgao"].texto() + u'|' + l["codunidade"].texto();
         nrAnulacao = chave == anterior ? nrAnulacao + 1 : 1;
         anterior = chave;
         // Every record of the annulment opens with its classification, date and number.
-        auto anulacao = [&](const char* tipo) { return classificacao(tipo, l).DSBarra(dtAnulacao).N(nrAnulacao, 3); };
+        const ValoresBloco anulacao = valoresClassificacao(l)
+                                      << l["nempg"].texto() << dtAnulacao << QString::number(nrAnulacao);
 
-        a.GravaLinha(anulacao("10")
-                         .DSBarra(l["dataempenho"])
-                         .V(l["vlroriginal"], 13)
-                         .V(l["vlranulacao"], 13)
-                         .S(l["nome"], 50)
-                         .N(TipoCredor(l["estrangeiro"], l["codtip"]), 1)
-                         .N(DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"]), 14)
-                         .S(l["produ"], 200)
-                         .N(a.Seq, 6));
+        a.gravar(u"10", {anulacao, l["dataempenho"], l["vlroriginal"], l["vlranulacao"], valoresCredor(l), l["produ"]});
 
-        a.CdsSql2.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha f : a.CdsSql2)
-            a.GravaLinha(anulacao("11")
-                             .N(codFonteRecurso(f), 6)
-                             .V(f["vlroriginal"], 13)
-                             .V(f["vlranulacao"], 13)
-                             .S({}, 267)
-                             .N(a.Seq, 6));
-        a.CdsSql3.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha o : a.CdsSql3)
-            a.GravaLinha(anulacao("12")
-                             .N(o["coduniobra"], 2)
-                             .N(o["numero"], 4)
-                             .N(o["ano"], 4)
-                             .V(o["vlranulacao"], 13)
-                             .S({}, 276)
-                             .N(a.Seq, 6));
-        a.CdsSql4.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha c : a.CdsSql4) {
+        fontes.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha f : fontes)
+            a.gravar(u"11", {anulacao, codFonteRecurso(f), f["vlroriginal"], f["vlranulacao"]});
+        obras.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha o : obras)
+            a.gravar(u"12", {anulacao, o["coduniobra"], o["numero"], o["ano"], o["vlranulacao"]});
+        contratos.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha c : contratos) {
             const QString numero = c["contratonum"].texto();
-            a.GravaLinha(anulacao("13")
-                             .N(c["codunicontrato"], 2)
-                             .N(Empty(numero) ? c["codigo"].texto().left(4) : numero, 20)
-                             .N(c["ano"], 4)
-                             .N(QStringLiteral("1"), 1)
-                             .V(c["vlranulacao"], 13)
-                             .S({}, 259)
-                             .N(a.Seq, 6));
+            a.gravar(u"13", {anulacao, c["codunicontrato"], Empty(numero) ? c["codigo"].texto().left(4) : numero,
+                             c["ano"], "1", c["vlranulacao"]});
         }
     }
-    a.CdsSql2.fechar();
-    a.CdsSql3.fechar();
-    a.CdsSql4.fechar();
 }

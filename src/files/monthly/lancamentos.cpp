@@ -28,13 +28,12 @@ int numeroTipo(const QString& tipoArquivo)
 
 const char* const kTipoArquivo = "coalesce(c.evtce, '00')";
 
-// The month's rows of the run's entities, of alias `c`. Entries of kind 30 and above close the
+// The month's rows of the run's entity, of alias `c`. Entries of kind 30 and above close the
 // exercise: only December reports them.
-QString sqlDoMes(const TDMArqs& a, const QString& mes)
+QString sqlDoMes(const ContextoGeracao& ctx)
 {
-    QString s = QStringLiteral("c.ug in (%1) and extract(month from c.datae) = %2")
-                    .arg(a.TodasEntidades, QString::number(mes.toInt()));
-    if (mes != u"12")
+    QString s = QStringLiteral("c.ug = :entidade and ") + sqlNoMes(QStringLiteral("c.datae"));
+    if (ctx.mes() != u"12")
         s += QStringLiteral(" and c.ie >= 0 and c.ie < 30");
     return s;
 }
@@ -195,7 +194,7 @@ QString sqlDetalhes(int tipo, const QString& doMes, const QString& tipoUnidade)
     const QString doTipo =
         tipo == 0
             ? QStringLiteral("%1 not in (%2)").arg(QLatin1StringView(kTipoArquivo), comChave.join(QStringLiteral(", ")))
-            : QStringLiteral("%1 = %2").arg(QLatin1StringView(kTipoArquivo), comChave[tipo - 1]);
+            : QLatin1StringView(kTipoArquivo) + QStringLiteral(" = :tipoArquivo");
     // Columns 1 to 5 and 7 onwards, but for the sum, tell the details apart; 6 is the side.
     const int ultima = 6 + static_cast<int>(selecao.size());
     QStringList agrupamento{"1", "2", "3", "4", "5"};
@@ -228,98 +227,59 @@ QString sqlDetalhes(int tipo, const QString& doMes, const QString& tipoUnidade)
 
 // The key that ties a detail to the document the court knows from the other files. Its parts are
 // formatted one by one; the record then keeps only their digits.
-Registro chaveMirva(int tipo, const Linha& d)
+QString chaveMirva(int tipo, const Linha& d)
 {
-    auto daDotacao = [&] {
-        return Registro()
-            .N(d["cdprograma"], 4)
-            .N(d["codorgao"], 2)
-            .N(d["codunidade"], 2)
-            .N(d["cdfuncao"], 2)
-            .N(d["cdsubfuncao"], 3)
-            .N(d["cdprojativ"], 4);
+    using enum TipoCampo;
+    auto parte = [](TipoCampo t, const QString& valor, int largura) { return TDMArqs::Ret(t, valor, largura); };
+    auto n = [&](const char* coluna, int largura) { return parte(N, d[coluna], largura); };
+    auto s = [&](const char* coluna, int largura) { return parte(S, d[coluna], largura); };
+    auto data = [&](const char* coluna) { return parte(DSBarra, d[coluna], 8); };
+    auto daDotacao = [&]() -> QString {
+        return n("cdprograma", 4) + n("codorgao", 2) + n("codunidade", 2) + n("cdfuncao", 2) + n("cdsubfuncao", 3) +
+               n("cdprojativ", 4);
     };
-    auto doEmpenho = [&] { return daDotacao().N(d["cdcatec"], 8).N(d["ndoc"], 6); };
-    auto daLiquidacao = [&] {
-        return daDotacao()
-            .N(d["cdcatec"], 8)
-            .S({}, 21)
-            .N(d["ndoc"], 6)
-            .DSBarra(d["dtref"])
-            .N(d["numliq"], 6)
-            .DSBarra(d["data_xml"]);
+    auto doEmpenho = [&]() -> QString { return daDotacao() + n("cdcatec", 8) + n("ndoc", 6); };
+    // A liquidation's original allocation is blank, so it leaves no digit in the key; a payment's
+    // is zeros, which stay.
+    auto daLiquidacao = [&]() -> QString {
+        return daDotacao() + n("cdcatec", 8) + parte(S, {}, 21) + n("ndoc", 6) + data("dtref") + n("numliq", 6) +
+               data("data_xml");
     };
-    auto daExtra = [&] {
-        return Registro()
-            .N(d["codorgao"], 2)
-            .N(d["codunidade"], 2)
-            .N(d["ndoc_tipo"], 1)
-            .N(d["tipolancamento"], 2)
-            .N(d["subtipo"], 3)
-            .N(d["desdobrasubtipo"], 3)
-            .N(d["nrextra"], 6);
+    auto daExtra = [&]() -> QString {
+        return n("codorgao", 2) + n("codunidade", 2) + n("ndoc_tipo", 1) + n("tipolancamento", 2) + n("subtipo", 3) +
+               n("desdobrasubtipo", 3) + n("nrextra", 6);
     };
-    auto doPagamento = [&] {
-        return daDotacao().N(d["cdcatec"], 8).N(QStringLiteral("0"), 21).N(d["ndoc"], 6).N(d["ordpgseq"], 6);
+    auto doPagamento = [&]() -> QString {
+        return daDotacao() + n("cdcatec", 8) + parte(N, QStringLiteral("0"), 21) + n("ndoc", 6) + n("ordpgseq", 6);
     };
-    const QString umaVez = QStringLiteral("001");
+    const QString umaVez = parte(N, QStringLiteral("001"), 3);
     switch (tipo) {
     case 1:
-    case 2: return Registro().N(d["codorgao"], 2).N(d["codunidade"], 2).N(d["codre"], 9);
+    case 2: return n("codorgao", 2) + n("codunidade", 2) + n("codre", 9);
     case 3: return daDotacao();
     case 4: return doEmpenho();
-    case 5: return doEmpenho().DSBarra(d["datae"]).N(umaVez, 3);
+    case 5: return doEmpenho() + data("datae") + umaVez;
     case 6: return daLiquidacao();
-    case 7: return daLiquidacao().N(d["numliqa"], 6).DSBarra(d["datae"]);
+    case 7: return daLiquidacao() + n("numliqa", 6) + data("datae");
     case 8: return daExtra();
-    case 9: return daExtra().DSBarra(d["datae"]);
+    case 9: return daExtra() + data("datae");
     case 10: return doPagamento();
-    case 11: return doPagamento().DSBarra(d["datae"]).N(umaVez, 3);
+    case 11: return doPagamento() + data("datae") + umaVez;
     case 12:
-        return Registro()
-            .N(d["codorgao"], 2)
-            .N(QStringLiteral("0"), 21)
-            .N(d["cdprograma"], 4)
-            .N(d["codunidade"], 2)
-            .N(d["cdfuncao"], 2)
-            .N(d["cdsubfuncao"], 3)
-            .N(d["cdprojativ"], 4)
-            .N(d["cdcatec"], 8)
-            .N(d["ndoc"], 6)
-            .DSBarra(d["data_xml"])
-            .S(d["nomecredor"], 50);
+        return n("codorgao", 2) + parte(N, QStringLiteral("0"), 21) + n("cdprograma", 4) + n("codunidade", 2) +
+               n("cdfuncao", 2) + n("cdsubfuncao", 3) + n("cdprojativ", 4) + n("cdcatec", 8) + n("ndoc", 6) +
+               data("data_xml") + s("nomecredor", 50);
     case 13:
-        return Registro()
-            .N(d["codorgao"], 2)
-            .N(d["codunidade"], 2)
-            .N(d["contrato"], 20)
-            .N(d["ano_contrato"], 4)
-            .N(QStringLiteral("1"), 1);
+        return n("codorgao", 2) + n("codunidade", 2) + n("contrato", 20) + n("ano_contrato", 4) +
+               parte(N, QStringLiteral("1"), 1);
     case 14:
-        return Registro()
-            .N(d["codorgao"], 2)
-            .N(d["codunidade"], 2)
-            .N(d["banco"], 3)
-            .N(d["agencia"], 4)
-            .N(d["conta_xml"], 12)
-            .S(d["dvconta_xml"], 1)
-            .N(d["conta_tipo"], 2);
+        return n("codorgao", 2) + n("codunidade", 2) + n("banco", 3) + n("agencia", 4) + n("conta_xml", 12) +
+               s("dvconta_xml", 1) + n("conta_tipo", 2);
     case 15:
-        return Registro()
-            .N(d["codorgao"], 2)
-            .N(d["codunidadeorigem"], 2)
-            .N(d["bancoorigem"], 3)
-            .N(d["agenciaorigem"], 4)
-            .N(d["contaorigem"], 12)
-            .S(d["dvcontaorigem"], 1)
-            .N(d["contatipoorigem"], 2)
-            .N(codFonteRecurso(d), 6)
-            .N(d["codunidadedestino"], 2)
-            .N(d["bancodestino"], 3)
-            .N(d["agenciadestino"], 4)
-            .N(d["contadestino"], 12)
-            .S(d["dvcontadestino"], 1)
-            .N(d["contatipodestino"], 2);
+        return n("codorgao", 2) + n("codunidadeorigem", 2) + n("bancoorigem", 3) + n("agenciaorigem", 4) +
+               n("contaorigem", 12) + s("dvcontaorigem", 1) + n("contatipoorigem", 2) +
+               parte(N, codFonteRecurso(d), 6) + n("codunidadedestino", 2) + n("bancodestino", 3) +
+               n("agenciadestino", 4) + n("contadestino", 12) + s("dvcontadestino", 1) + n("contatipodestino", 2);
     default: return {};
     }
 }
@@ -365,9 +325,9 @@ void verificarDetalhe(TDMArqs& a, int tipo, const Linha& d)
         if (!d[coluna].texto().trimmed().isEmpty())
             continue;
         const QString numero = QStringLiteral("%1").arg(tipo, 2, 10, QChar(u'0'));
-        a.Log(QStringLiteral("M.LNC.00") + numero, QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"), a.Arq,
-              QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(numero),
-              QStringLiteral("Verifique os eventos contábeis para o lançamento ") + d["numcontrole"].texto(), a.Seq);
+        a.erro(QStringLiteral("M.LNC.00") + numero, QStringLiteral("Detalhamento Contábil"),
+               QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(numero),
+               QStringLiteral("Verifique os eventos contábeis para o lançamento ") + d["numcontrole"].texto());
         return;
     }
 }
@@ -410,15 +370,15 @@ const LeiauteArquivo& leiauteLNC()
 
 void LNC(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString& mes = ctx.mes();
-    const QString doMes = sqlDoMes(a, mes);
+    const QString doMes = sqlDoMes(ctx);
     const QString tipoUnidade = sqlTipoEntidadeTCE(QStringLiteral("e"));
 
     // One header per control number. Its history is the text of the entry's first row, in
     // whatever month that row falls. ("x.id + 0": ordering by the key itself would have the
     // engine walk the whole journal in key order for every header, instead of sorting the
     // entry's few rows found by (ug, seq_sagres).)
-    a.SQL(QStringLiteral(R"(
+    ConjuntoDados cabecalhos;
+    a.SQL(cabecalhos, QStringLiteral(R"(
         select h.tipounidade, h.numcontrole, h.mesreferencia, h.dataregistro, h.tipolancamento, h.datatransacao,
                (select first 1 x.discri from condia_tce x
                  where x.ug = h.ug and x.seq_sagres = h.numcontrole
@@ -432,11 +392,12 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
                   join tabempresa e on e.empresa = c.ug
                  where %2) h
          order by h.tipounidade, h.numcontrole)")
-              .arg(tipoUnidade, doMes));
+                          .arg(tipoUnidade, doMes));
 
     // The court file types of each entry, each once however many history codes its rows carry,
     // in the order of the entry's groups.
-    a.Abrir(a.CdsSql2, QStringLiteral(R"(
+    ConjuntoDados tipos;
+    a.Abrir(tipos, QStringLiteral(R"(
         select %1 as tipounidade, c.seq_sagres as numcontrole, %2 as tipoarquivomirva
           from condia_tce c
           join tabempresa e on e.empresa = c.ug
@@ -444,51 +405,35 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
          where %3
          group by 1, 2, 3
          order by 2, min(c.evento), min(c.grupo), 3)")
-                           .arg(tipoUnidade, QLatin1StringView(kTipoArquivo), doMes));
+                       .arg(tipoUnidade, QLatin1StringView(kTipoArquivo), doMes));
 
     // The details of each type present in the month, for every entry at once.
     std::map<int, ConjuntoDados> detalhes;
-    for (const Linha t : a.CdsSql2) {
+    for (const Linha t : tipos) {
         const int tipo = numeroTipo(t["tipoarquivomirva"].texto());
-        if (detalhes.count(tipo) == 0)
-            a.Abrir(detalhes.try_emplace(tipo, QStringLiteral("CdsSql3")).first->second,
-                    sqlDetalhes(tipo, doMes, tipoUnidade));
+        if (detalhes.count(tipo) != 0)
+            continue;
+        Parametros parametros;
+        if (tipo != 0)
+            parametros.insert(QStringLiteral("tipoArquivo"), tiposComChave().at(tipo - 1));
+        a.Abrir(detalhes[tipo], sqlDetalhes(tipo, doMes, tipoUnidade), parametros);
     }
 
-    for (const Linha h : a.CdsSql) {
-        a.GravaLinha(Registro()
-                         .N(QStringLiteral("10"), 2)
-                         .N(h["tipounidade"], 2)
-                         .N(h["numcontrole"], 13)
-                         .N(h["mesreferencia"], 2)
-                         .DSBarra(h["dataregistro"])
-                         .N(h["tipolancamento"], 1)
-                         .DSBarra(h["datatransacao"])
-                         .S(h["historico"], 1000)
-                         .N(a.Seq, 6));
+    for (const Linha h : cabecalhos) {
+        a.gravar(u"10", {h["tipounidade"], h["numcontrole"], h["mesreferencia"], h["dataregistro"], h["tipolancamento"],
+                         h["datatransacao"], h["historico"]});
 
-        a.CdsSql2.filtrar({"tipounidade", "numcontrole"}, {h["tipounidade"], h["numcontrole"]});
-        for (const Linha t : a.CdsSql2) {
+        tipos.filtrar({"tipounidade", "numcontrole"}, {h["tipounidade"], h["numcontrole"]});
+        for (const Linha t : tipos) {
             const int tipo = numeroTipo(t["tipoarquivomirva"].texto());
             ConjuntoDados& cds = detalhes.at(tipo);
             cds.filtrar({"tipounidade", "numcontrole", "tipoarquivomirva"},
                         {t["tipounidade"], t["numcontrole"], t["tipoarquivomirva"]});
             for (const Linha d : cds) {
                 verificarDetalhe(a, tipo, d);
-                a.GravaLinha(Registro()
-                                 .N(QStringLiteral("11"), 2)
-                                 .N(h["tipounidade"], 2)
-                                 .N(d["numcontrole"], 13)
-                                 .ND(d["balco"], 30)
-                                 .N(d["isf"], 1)
-                                 .S(d["natureza"], 1)
-                                 .V(d["valor"], 13)
-                                 .N(d["tipoarquivomirva"], 2)
-                                 .N(chaveMirva(tipo, d).linha(), 150)
-                                 .S({}, 822)
-                                 .N(a.Seq, 6));
+                a.gravar(u"11", {h["tipounidade"], d["numcontrole"], d["balco"], d["isf"], d["natureza"], d["valor"],
+                                 d["tipoarquivomirva"], chaveMirva(tipo, d)});
             }
         }
     }
-    a.CdsSql2.fechar();
 }

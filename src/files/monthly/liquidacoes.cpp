@@ -5,6 +5,7 @@
 #include "fonte_recurso.h"
 #include "funcoes.h"
 #include "responsavel_mes.h"
+#include "selecao.h"
 #include "tdmarqs.h"
 
 #include <QDate>
@@ -39,16 +40,14 @@ QString juncoes(Especie especie)
                                          : QStringLiteral("left join tabunidade u on u.codlo = p.codlo_ant"));
 }
 
-// The rows of the month of the run's entities. The database holds one exercise, but the
+// The rows of the month of the run's entity. The database holds one exercise, but the
 // carried-over lines also hold the liquidations made in the exercises before: those go by year.
-QString condicao(const TDMArqs& a, const QString& mes, Especie especie)
+QString condicao(Especie especie)
 {
-    const QString doMes = QStringLiteral("d.empresa in (%1) and extract(month from x.datae) = %2")
-                              .arg(a.TodasEntidades, QString::number(mes.toInt()));
+    const QString doMes = QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("x.datae"));
     if (especie == Especie::Corrente)
         return doMes + QStringLiteral(" and d.extra = 'N'");
-    return doMes + QStringLiteral(" and d.balco starting with '3211' and extract(year from x.datae) = %1")
-                       .arg(QString::number(a.Exerc.toInt()));
+    return doMes + QStringLiteral(" and d.balco starting with '3211' and extract(year from x.datae) = :exercicio");
 }
 
 QString categoria(Especie especie)
@@ -61,13 +60,6 @@ QString categoria(Especie especie)
 QString fonteDaLinha()
 {
     return QStringLiteral("d.fongrupo, d.foncodigo, p.vingrupo");
-}
-
-// Branches joined into one selection, ordered as the records are written.
-QString uniao(const QStringList& ramos, const QString& ordem)
-{
-    return QStringLiteral("select * from (\n") + ramos.join(QStringLiteral("\n        union all\n")) +
-           QStringLiteral("\n        ) order by ") + ordem;
 }
 
 // ---- Supporting documents
@@ -89,7 +81,7 @@ QString condicaoDocumento(Especie especie, Documento documento, bool anulacao)
 
 // One branch of the document selection. For an annulment (x) the liquidation it annuls is l, the
 // documents are the annulment's own, with negative values made positive.
-QString ramoDocumento(const TDMArqs& a, const QString& mes, Especie especie, Documento documento, bool anulacao)
+QString ramoDocumento(Especie especie, Documento documento, bool anulacao)
 {
     const QString sinal = anulacao ? QStringLiteral("-") : QString();
     QString colunas =
@@ -138,35 +130,31 @@ QString ramoDocumento(const TDMArqs& a, const QString& mes, Especie especie, Doc
     colunas +=
         QStringLiteral(", f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, f.inest, f.inscim, f.cep, f.uf");
     return QStringLiteral("        select %1 %2\n         where %3 and x.vadem %4 0 and %5")
-        .arg(colunas, origem, condicao(a, mes, especie), anulacao ? QStringLiteral("<") : QStringLiteral(">"),
+        .arg(colunas, origem, condicao(especie), anulacao ? QStringLiteral("<") : QStringLiteral(">"),
              condicaoDocumento(especie, documento, anulacao));
 }
 
-QString selecaoDocumentos(const TDMArqs& a, const QString& mes, bool anulacao)
+QString selecaoDocumentos(bool anulacao)
 {
     QStringList ramos;
     for (const Documento documento : kDocumentos)
         for (const Especie especie : kEspecies)
-            ramos << ramoDocumento(a, mes, especie, documento, anulacao);
-    return uniao(ramos, QStringLiteral("pkemp, numsub, ramo, dtdocfiscal, nota"));
+            ramos << ramoDocumento(especie, documento, anulacao);
+    return sqlUniao(ramos, QStringLiteral("pkemp, numsub, ramo, dtdocfiscal, nota"));
 }
 
-Registro classificacao(const char* tipoRegistro, const Linha& l)
+// The classification, the commitment and the liquidation that open every record; dotOrigP2001 is
+// always written as zeros.
+ValoresBloco liquidacao(const Linha& l)
 {
-    return Registro()
-        .N(QString::fromLatin1(tipoRegistro), 2)
-        .N(l["programa"], 4)
-        .N(l["codorgao"], 2)
-        .N(l["codunidade"], 2)
-        .N(l["funcao"], 2)
-        .N(l["subfuncao"], 3)
-        .N(l["projativ"], 4)
-        .N(l["elementodespesa"], 8)
-        .N(QStringLiteral("0"), 21)
-        .N(l["nempg"], 6)
-        .DSBarra(l["dtempenho"])
-        .N(l["nrliquidacao"], 6)
-        .DSBarra(l["dtliquidacao"]);
+    return valoresClassificacao(l) << QStringLiteral("0") << l["nempg"].texto() << l["dtempenho"].texto()
+                                   << l["nrliquidacao"].texto() << l["dtliquidacao"].texto();
+}
+
+// The same, then the annulment: its number and date.
+ValoresBloco anulacao(const Linha& l)
+{
+    return liquidacao(l) << l["nrliquidacaoanl"].texto() << l["dtanulacao"].texto();
 }
 
 QString tipoCredor(const Linha& l)
@@ -188,13 +176,7 @@ const LeiauteArquivo& leiauteLQD()
     static const LeiauteArquivo l{QStringLiteral("LQD"), 357, {
         {QStringLiteral("10"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"CodOrgao",        N,          2},
-            {"CodUnidade",      N,          2},
-            {"CodFuncao",       N,          2},
-            {"CodSubFuncao",    N,          3},
-            {"NroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"dotOrigP2001",    N,         21},
             {"nroEmpenho",      N,          6},
             {"dtEmpenho",       DSBarra,    8},
@@ -209,13 +191,7 @@ const LeiauteArquivo& leiauteLQD()
         }},
         {QStringLiteral("11"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"CodOrgao",        N,          2},
-            {"CodUnidade",      N,          2},
-            {"CodFuncao",       N,          2},
-            {"CodSubFuncao",    N,          3},
-            {"NroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"dotOrigP2001",    N,         21},
             {"nroEmpenho",      N,          6},
             {"dtEmpenho",       DSBarra,    8},
@@ -228,13 +204,7 @@ const LeiauteArquivo& leiauteLQD()
         }},
         {QStringLiteral("12"), {
             {"tipoRegistro",     N,          2},
-            {"CodPrograma",      N,          4},
-            {"CodOrgao",         N,          2},
-            {"CodUnidade",       N,          2},
-            {"CodFuncao",        N,          2},
-            {"CodSubFuncao",     N,          3},
-            {"NroProjativ",      N,          4},
-            {"ElementoDespesa",  N,          8},
+            blocoClassificacaoDespesa(),
             {"dotOrigP2001",     N,         21},
             {"nroEmpenho",       N,          6},
             {"dtEmpenho",        DSBarra,    8},
@@ -269,13 +239,7 @@ const LeiauteArquivo& leiauteALQ()
     static const LeiauteArquivo l{QStringLiteral("ALQ"), 242, {
         {QStringLiteral("10"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"CodOrgao",        N,          2},
-            {"CodUnidade",      N,          2},
-            {"CodFuncao",       N,          2},
-            {"CodSubFuncao",    N,          3},
-            {"NroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"dotOrigP2001",    N,         21},
             {"nroEmpenho",      N,          6},
             {"dtEmpenho",       DSBarra,    8},
@@ -291,13 +255,7 @@ const LeiauteArquivo& leiauteALQ()
         }},
         {QStringLiteral("11"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"CodOrgao",        N,          2},
-            {"CodUnidade",      N,          2},
-            {"CodFuncao",       N,          2},
-            {"CodSubFuncao",    N,          3},
-            {"NroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"dotOrigP2001",    N,         21},
             {"nroEmpenho",      N,          6},
             {"dtEmpenho",       DSBarra,    8},
@@ -313,13 +271,7 @@ const LeiauteArquivo& leiauteALQ()
         }},
         {QStringLiteral("12"), {
             {"tipoRegistro",     N,          2},
-            {"CodPrograma",      N,          4},
-            {"CodOrgao",         N,          2},
-            {"CodUnidade",       N,          2},
-            {"CodFuncao",        N,          2},
-            {"CodSubFuncao",     N,          3},
-            {"NroProjativ",      N,          4},
-            {"ElementoDespesa",  N,          8},
+            blocoClassificacaoDespesa(),
             {"dotOrigP2001",     N,         21},
             {"nroEmpenho",       N,          6},
             {"dtEmpenho",        DSBarra,    8},
@@ -343,13 +295,7 @@ const LeiauteArquivo& leiauteALQ()
         }},
         {QStringLiteral("13"), {
             {"tipoRegistro",     N,          2},
-            {"CodPrograma",      N,          4},
-            {"CodOrgao",         N,          2},
-            {"CodUnidade",       N,          2},
-            {"CodFuncao",        N,          2},
-            {"CodSubFuncao",     N,          3},
-            {"NroProjativ",      N,          4},
-            {"ElementoDespesa",  N,          8},
+            blocoClassificacaoDespesa(),
             {"dotOrigP2001",     N,         21},
             {"nroEmpenho",       N,          6},
             {"dtEmpenho",        DSBarra,    8},
@@ -376,11 +322,9 @@ const LeiauteArquivo& leiauteALQ()
 }
 // clang-format on
 
-void LQD(TDMArqs& a, const ContextoGeracao& ctx)
+void LQD(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
-    const QString responsavel =
-        sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Liquidacao, {mes, a.Exerc}, QStringLiteral("d.empresa"));
+    const QString responsavel = sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Liquidacao, QStringLiteral("d.empresa"));
     QStringList ramos;
     for (const Especie especie : kEspecies) {
         // A carried-over commitment keeps the source it had then.
@@ -395,53 +339,33 @@ void LQD(TDMArqs& a, const ContextoGeracao& ctx)
          where %6 and x.vadem > 0)")
                      .arg(colunasClassificacao(especie),
                           especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonte,
-                          juncoes(especie), responsavel, condicao(a, mes, especie));
+                          juncoes(especie), responsavel, condicao(especie));
     }
-    a.SQL(uniao(ramos, QStringLiteral("tipoliquidacao, codorgao, codunidade, nempg, numsub")));
-    a.Abrir(a.CdsSql3, selecaoDocumentos(a, mes, false));
+    ConjuntoDados cds;
+    a.SQL(cds, sqlUniao(ramos, QStringLiteral("tipoliquidacao, codorgao, codunidade, nempg, numsub")));
+    ConjuntoDados documentos;
+    a.Abrir(documentos, selecaoDocumentos(false));
 
-    for (const Linha l : a.CdsSql) {
-        a.GravaLinha(classificacao("10", l)
-                         .N(l["tipoliquidacao"], 1)
-                         .V(l["vadem"], 13)
-                         .S(l["nomeresp"], 50)
-                         .N(l["cpfresp"], 11)
-                         .S(l["produ"], 200)
-                         .N(a.Seq, 6));
-        a.GravaLinha(classificacao("11", l).N(codFonteRecurso(l), 6).V(l["vadem"], 13).S({}, 256).N(a.Seq, 6));
+    for (const Linha l : cds) {
+        const ValoresBloco cabecalho = liquidacao(l);
+        a.gravar(u"10", {cabecalho, l["tipoliquidacao"], l["vadem"], l["nomeresp"], l["cpfresp"], l["produ"]});
+        a.gravar(u"11", {cabecalho, codFonteRecurso(l), l["vadem"]});
 
-        a.CdsSql3.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
-        if (a.CdsSql3.vazio())
-            a.Log(QStringLiteral("M.LQD.0001"), QStringLiteral("Documento Fiscal Inválido"), QStringLiteral("E"), a.Arq,
-                  QStringLiteral("Documento Fiscal não Informado"),
-                  QStringLiteral("Altere a Liquidação ") + l["nempg"].texto() + u'/' + l["nrliquidacao"].texto() +
-                      QStringLiteral(" e informe o documento fiscal"),
-                  a.Seq);
-        for (const Linha d : a.CdsSql3)
-            a.GravaLinha(classificacao("12", d)
-                             .N(d["tipo_nota"], 2)
-                             .N(d["nota"], 10)
-                             .S(d["serie"], 8)
-                             .DSBarra(d["dtdocfiscal"])
-                             .N(d["chaveacesso"], 44)
-                             .V(d["vldoctotal"], 13)
-                             .V(d["vldocassociado"], 13)
-                             .N(documentoCredor(d), 14)
-                             .N(tipoCredor(d), 1)
-                             .N(d["inest"], 15)
-                             .N(d["inscim"], 15)
-                             .S(Peganumero(d["cep"].texto()), 8)
-                             .S(d["uf"], 2)
-                             .S(d["nome"], 50)
-                             .N(QStringLiteral("0"), 72)
-                             .N(a.Seq, 6));
+        documentos.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
+        if (documentos.vazio())
+            a.erro(QStringLiteral("M.LQD.0001"), QStringLiteral("Documento Fiscal Inválido"),
+                   QStringLiteral("Documento Fiscal não Informado"),
+                   QStringLiteral("Altere a Liquidação ") + l["nempg"].texto() + u'/' + l["nrliquidacao"].texto() +
+                       QStringLiteral(" e informe o documento fiscal"));
+        for (const Linha d : documentos)
+            a.gravar(u"12", {liquidacao(d), d["tipo_nota"], d["nota"], d["serie"], d["dtdocfiscal"], d["chaveacesso"],
+                             d["vldoctotal"], d["vldocassociado"], documentoCredor(d), tipoCredor(d), d["inest"],
+                             d["inscim"], Peganumero(d["cep"].texto()), d["uf"], d["nome"]});
     }
-    a.CdsSql3.fechar();
 }
 
 void ALQ(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString& mes = ctx.mes();
     QStringList ramos;
     for (const Especie especie : kEspecies)
         ramos << QStringLiteral(
@@ -452,45 +376,22 @@ void ALQ(TDMArqs& a, const ContextoGeracao& ctx)
          where %5 and x.vadem < 0)")
                      .arg(colunasClassificacao(especie),
                           especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonteDaLinha(),
-                          juncoes(especie), condicao(a, mes, especie));
-    a.SQL(uniao(ramos, QStringLiteral("especie, codorgao, codunidade, nempg, numsub")));
-    a.Abrir(a.CdsSql2, selecaoDocumentos(a, mes, true));
+                          juncoes(especie), condicao(especie));
+    ConjuntoDados cds;
+    a.SQL(cds, sqlUniao(ramos, QStringLiteral("especie, codorgao, codunidade, nempg, numsub")));
+    ConjuntoDados documentos;
+    a.Abrir(documentos, selecaoDocumentos(true));
 
-    const int exercicio = a.Exerc.toInt();
-    for (const Linha l : a.CdsSql) {
-        // Every record of the annulment opens with the annulled liquidation and the annulment.
-        auto anulacao = [](const char* tipo, const Linha& linha) {
-            return classificacao(tipo, linha).N(linha["nrliquidacaoanl"], 6).DSBarra(linha["dtanulacao"]);
-        };
-        a.GravaLinha(anulacao("10", l)
-                         .N(QStringLiteral("1"), 1)
-                         .V(l["vlliquidado"], 13)
-                         .V(l["vlanulado"], 13)
-                         .S({}, 119)
-                         .N(a.Seq, 6));
-        a.GravaLinha(anulacao("11", l)
-                         .N(codFonteRecurso(l), 6)
-                         .V(l["vlliquidado"], 13)
-                         .V(l["vlanulado"], 13)
-                         .S({}, 114)
-                         .N(a.Seq, 6));
+    const int exercicio = ctx.exercicio().toInt();
+    for (const Linha l : cds) {
+        const ValoresBloco cabecalho = anulacao(l);
+        a.gravar(u"10", {cabecalho, "1", l["vlliquidado"], l["vlanulado"]});
+        a.gravar(u"11", {cabecalho, codFonteRecurso(l), l["vlliquidado"], l["vlanulado"]});
 
-        a.CdsSql2.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
-        for (const Linha d : a.CdsSql2)
-            a.GravaLinha(anulacao(d["dtliquidacao"].data().year() == exercicio ? "12" : "13", d)
-                             .N(d["tipo_nota"], 2)
-                             .N(d["nota"], 10)
-                             .S(d["serie"], 8)
-                             .DSBarra(d["dtdocfiscal"])
-                             .V(d["vldocassociado"], 13)
-                             .N(documentoCredor(d), 14)
-                             .N(tipoCredor(d), 1)
-                             .N(d["inest"], 15)
-                             .N(d["inscim"], 15)
-                             .N(d["cep"], 8)
-                             .S(d["uf"], 2)
-                             .S(d["nome"], 50)
-                             .N(a.Seq, 6));
+        documentos.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});
+        for (const Linha d : documentos)
+            a.gravar(d["dtliquidacao"].data().year() == exercicio ? u"12" : u"13",
+                     {anulacao(d), d["tipo_nota"], d["nota"], d["serie"], d["dtdocfiscal"], d["vldocassociado"],
+                      documentoCredor(d), tipoCredor(d), d["inest"], d["inscim"], d["cep"], d["uf"], d["nome"]});
     }
-    a.CdsSql2.fechar();
 }

@@ -62,11 +62,10 @@ QString juncoes(Especie especie)
     return j;
 }
 
-// The lines of the month of the run's entities of one kind.
-QString condicao(const TDMArqs& a, const QString& mes, Especie especie)
+// The lines of the month of the run's entity of one kind.
+QString condicao(Especie especie)
 {
-    const QString doMes = QStringLiteral("d.empresa in (%1) and extract(month from r.dtlan) = %2")
-                              .arg(a.TodasEntidades, QString::number(mes.toInt()));
+    const QString doMes = QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("r.dtlan"));
     switch (especie) {
     case Especie::Orcamentaria: return doMes + QStringLiteral(" and d.extra = 'N'");
     case Especie::Adiantamento: return doMes + QStringLiteral(" and d.extra = 'N' and p.tpem in ('AD', 'DA')");
@@ -176,27 +175,16 @@ const QStringList kColunasConta = {"codunidadefinanceiro",
                                    "vingrupo",
                                    "tipodocumento"};
 
-// The bank account block of records 12 and 13.
-Registro conta(const Linha& l)
+// The bank account of records 12 and 13: its unit, the court's key and the document's number.
+ValoresBloco conta(const Linha& l)
 {
-    return Registro().N(l["codunidadefinanceiro"], 2).campos(camposContaTCE(l)).N(l["cheqn"], 15);
+    return ValoresBloco{l["codunidadefinanceiro"]} + valoresContaTCE(l) + ValoresBloco{l["cheqn"]};
 }
 
 // What opens every record of both files: the classification, the commitment and the order.
-Registro classificacao(const char* tipoRegistro, const Linha& l)
+ValoresBloco abertura(const Linha& l)
 {
-    return Registro()
-        .N(QString::fromLatin1(tipoRegistro), 2)
-        .N(l["programa"], 4)
-        .N(l["codorgao"], 2)
-        .N(l["codunidade"], 2)
-        .N(l["funcao"], 2)
-        .N(l["subfuncao"], 3)
-        .N(l["projativ"], 4)
-        .N(l["elementodespesa"], 8)
-        .N(QStringLiteral("0"), 21)
-        .N(l["nempg"], 6)
-        .N(l["nroop"], 6);
+    return valoresClassificacao(l) + ValoresBloco{QStringLiteral("0"), l["nempg"], l["nroop"]};
 }
 
 // ---- OPS
@@ -206,7 +194,7 @@ const Especie kEspecies[] = {Especie::Orcamentaria, Especie::Restos, Especie::Ex
 // One row per payment line of the month of the kinds, with the classification; the inscription
 // date and the extra-budget number are the court's: the commitment's date and 999999 for a
 // commitment, the payment's date and the order's number for an extra-budget payment.
-QString linhasOPS(const TDMArqs& a, const QString& mes, bool extra)
+QString linhasOPS(bool extra)
 {
     QStringList ramos;
     for (const Especie especie : kEspecies) {
@@ -221,7 +209,7 @@ QString linhasOPS(const TDMArqs& a, const QString& mes, bool extra)
                      .arg(colunasClassificacao(especie),
                           ehExtra ? QStringLiteral("r.dtlan") : QStringLiteral("p.datae"),
                           ehExtra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie),
-                          condicao(a, mes, especie));
+                          condicao(especie));
     }
     return ramos.join(QStringLiteral("\n        union all"));
 }
@@ -239,13 +227,7 @@ const LeiauteArquivo& leiauteOPS()
     static const LeiauteArquivo l{QStringLiteral("OPS"), 428, {
         {QStringLiteral("10"), {
             {"tipoRegistro",        N,          2},
-            {"CodPrograma",         N,          4},
-            {"CodOrgao",            N,          2},
-            {"CodUnidade",          N,          2},
-            {"CodFuncao",           N,          2},
-            {"CodSubFuncao",        N,          3},
-            {"nroProjativ",         N,          4},
-            {"ElementoDespesa",     N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",        N,         21},
             {"NroEmpenho",          N,          6},
             {"NroOP",               N,          6},
@@ -253,9 +235,7 @@ const LeiauteArquivo& leiauteOPS()
             {"DtInscricao",         S,          8},
             {"DtEmissao",           DSBarra,    8},
             {"vlOp",                V,         13},
-            {"NomeCredor",          S,         50},
-            {"TipoCredor",          N,          1},
-            {"CPFCNPJ",             N,         14},
+            blocoCredor(),
             {"produ",               S,        200},
             {"CPFRESPPAG",          N,         11},
             {"NOMERESPPAG",         S,         50},
@@ -264,13 +244,7 @@ const LeiauteArquivo& leiauteOPS()
         }},
         {QStringLiteral("11"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"CodOrgao",        N,          2},
-            {"CodUnidade",      N,          2},
-            {"CodFuncao",       N,          2},
-            {"CodSubFuncao",    N,          3},
-            {"nroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",    N,         21},
             {"NroEmpenho",      N,          6},
             {"NrOP",            N,          6},
@@ -283,22 +257,12 @@ const LeiauteArquivo& leiauteOPS()
         }},
         {QStringLiteral("12"), {
             {"tipoRegistro",         N,          2},
-            {"CodPrograma",          N,          4},
-            {"CodOrgao",             N,          2},
-            {"CodUnidade",           N,          2},
-            {"CodFuncao",            N,          2},
-            {"CodSubFuncao",         N,          3},
-            {"nroProjativ",          N,          4},
-            {"ElementoDespesa",      N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",         N,         21},
             {"NroEmpenho",           N,          6},
             {"NrOP",                 N,          6},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"NrDocumento",          N,         15},
             {"TipoDocumento",        N,          2},
             {"VlrDocumento",         V,         13},
@@ -309,37 +273,21 @@ const LeiauteArquivo& leiauteOPS()
         }},
         {QStringLiteral("13"), {
             {"tipoRegistro",         N,          2},
-            {"CodPrograma",          N,          4},
-            {"CodOrgao",             N,          2},
-            {"CodUnidade",           N,          2},
-            {"CodFuncao",            N,          2},
-            {"CodSubFuncao",         N,          3},
-            {"nroProjativ",          N,          4},
-            {"ElementoDespesa",      N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",         N,         21},
             {"NroEmpenho",           N,          6},
             {"NrOP",                 N,          6},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"NrDocumento",          N,         15},
-            {"`codFonteRecurso`",    N,          6},
+            {"codFonteRecurso",      N,          6},
             {"vlAssociado",          V,         13},
             {"filler",               S,        304},
             {"Seq",                  N,          6},
         }},
         {QStringLiteral("14"), {
             {"tipoRegistro",        N,          2},
-            {"CodPrograma",         N,          4},
-            {"CodOrgao",            N,          2},
-            {"CodUnidade",          N,          2},
-            {"CodFuncao",           N,          2},
-            {"CodSubFuncao",        N,          3},
-            {"nroProjativ",         N,          4},
-            {"ElementoDespesa",     N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",        N,         21},
             {"NroEmpenho",          N,          6},
             {"NroOP",               N,          6},
@@ -362,44 +310,30 @@ const LeiauteArquivo& leiauteAOP()
     static const LeiauteArquivo l{QStringLiteral("AOP"), 391, {
         {QStringLiteral("10"), {
             {"tipoRegistro",         N,          2},
-            {"CodPrograma",          N,          4},
-            {"CodOrgao",             N,          2},
-            {"CodUnidade",           N,          2},
-            {"CodFuncao",            N,          2},
-            {"CodSubFuncao",         N,          3},
-            {"nroProjativ",          N,          4},
-            {"ElementoDespesa",      N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",         N,         21},
             {"NroEmpenho",           N,          6},
             {"NroOP",                N,          6},
             {"DtAnulacao",           DSBarra,    8},
-            {"`Nran`",               N,          3},
+            {"Nran",                 N,          3},
             {"TipoOP",               N,          1},
             {"DtInscricao",          DSBarra,    8},
             {"DtEmissao",            DSBarra,    8},
-            {"annulled order value", V,         13},
+            {"VlOpAnulada",          V,         13},
             {"vlOp",                 V,         13},
-            {"NomeCredor",           S,         50},
-            {"TipoCredor",           N,          1},
-            {"CPFCNPJ",              N,         14},
+            blocoCredor(),
             {"produ",                S,        200},
             {"NrExtraOrcamentaria",  N,          6},
             {"Seq",                  N,          6},
         }},
         {QStringLiteral("11"), {
             {"tipoRegistro",    N,          2},
-            {"CodPrograma",     N,          4},
-            {"CodOrgao",        N,          2},
-            {"CodUnidade",      N,          2},
-            {"CodFuncao",       N,          2},
-            {"CodSubFuncao",    N,          3},
-            {"nroProjativ",     N,          4},
-            {"ElementoDespesa", N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",    N,         21},
             {"NroEmpenho",      N,          6},
             {"NrOP",            N,          6},
             {"DtAnulacao",      DSBarra,    8},
-            {"`Nran`",          N,          3},
+            {"Nran",            N,          3},
             {"NrLiquidacao",    N,          6},
             {"DtLiquidacao",    DSBarra,    8},
             {"vlVinculoadoOP",  V,         13},
@@ -408,24 +342,14 @@ const LeiauteArquivo& leiauteAOP()
         }},
         {QStringLiteral("12"), {
             {"tipoRegistro",         N,          2},
-            {"CodPrograma",          N,          4},
-            {"CodOrgao",             N,          2},
-            {"CodUnidade",           N,          2},
-            {"CodFuncao",            N,          2},
-            {"CodSubFuncao",         N,          3},
-            {"nroProjativ",          N,          4},
-            {"ElementoDespesa",      N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",         N,         21},
             {"NroEmpenho",           N,          6},
             {"NrOP",                 N,          6},
             {"dtAnulacao",           DSBarra,    8},
-            {"`Nran`",               N,          3},
+            {"Nran",                 N,          3},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"NrDocumento",          N,         15},
             {"TipoDocumento",        N,          2},
             {"vlDocumento",          V,         13},
@@ -436,44 +360,28 @@ const LeiauteArquivo& leiauteAOP()
         }},
         {QStringLiteral("13"), {
             {"tipoRegistro",         N,          2},
-            {"CodPrograma",          N,          4},
-            {"CodOrgao",             N,          2},
-            {"CodUnidade",           N,          2},
-            {"CodFuncao",            N,          2},
-            {"CodSubFuncao",         N,          3},
-            {"nroProjativ",          N,          4},
-            {"ElementoDespesa",      N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",         N,         21},
             {"NroEmpenho",           N,          6},
             {"NrOP",                 N,          6},
             {"dtAnulacao",           DSBarra,    8},
-            {"`Nran`",               N,          3},
+            {"Nran",                 N,          3},
             {"codUnidadeFinanceiro", N,          2},
-            {"banco",                N,          3},
-            {"agencia",              N,          4},
-            {"conta",                N,         12},
-            {"dvconta",              S,          1},
-            {"tipoconta",            N,          2},
+            blocoContaTCE(),
             {"NrDocumento",          N,         15},
-            {"`codFonteRecurso`",    N,          6},
+            {"codFonteRecurso",      N,          6},
             {"vlAnulado",            V,         13},
             {"filler",               S,        256},
             {"Seq",                  N,          6},
         }},
         {QStringLiteral("14"), {
             {"tipoRegistro",        N,          2},
-            {"CodPrograma",         N,          4},
-            {"CodOrgao",            N,          2},
-            {"CodUnidade",          N,          2},
-            {"CodFuncao",           N,          2},
-            {"CodSubFuncao",        N,          3},
-            {"nroProjativ",         N,          4},
-            {"ElementoDespesa",     N,          8},
+            blocoClassificacaoDespesa(),
             {"DotOrigP2001",        N,         21},
             {"NroEmpenho",          N,          6},
             {"NroOP",               N,          6},
             {"dtAnulacao",          DSBarra,    8},
-            {"`Nran`",              N,          3},
+            {"Nran",                N,          3},
             {"TipoLancamento",      N,          2},
             {"Valor",               V,         13},
             {"nrExtraOrcamentaria", N,          6},
@@ -485,141 +393,103 @@ const LeiauteArquivo& leiauteAOP()
 }
 // clang-format on
 
-void OPS(TDMArqs& a, const ContextoGeracao& ctx)
+void OPS(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
-    const QString responsavel =
-        sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, {mes, a.Exerc}, QStringLiteral("t.empresa"));
-    const QString entidades = a.TodasEntidades;
-    const QString mesSql = QString::number(mes.toInt());
-
-    a.SQL(somadas(QStringLiteral(R"(
+    ConjuntoDados pagamentos;
+    a.SQL(pagamentos, somadas(QStringLiteral(R"(
         select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, o.produ,
                rm.cpf as cpfresp, rm.nome as nomeresp
           from (%1) t
           join ordpag o on o.ordpg = t.ordpg
           join desfor f on f.codif = o.codif
           %2)")
-                      .arg(linhasOPS(a, mes, true), responsavel),
-                  kPagamento + QStringList{"dtinscricao", "nome", "estrangeiro", "estrangeiro_doc", "codtip", "insmf",
-                                           "produ", "cpfresp", "nomeresp", "nrextra"},
-                  Sentido::Pagamento) +
-          QStringLiteral("\n         order by nempg, nroop, dtlan, ordpg, pkemp"));
+                                  .arg(linhasOPS(true), sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho,
+                                                                                  QStringLiteral("t.empresa"))),
+                              kPagamento + QStringList{"dtinscricao", "nome", "estrangeiro", "estrangeiro_doc",
+                                                       "codtip", "insmf", "produ", "cpfresp", "nomeresp", "nrextra"},
+                              Sentido::Pagamento) +
+                          QStringLiteral("\n         order by nempg, nroop, dtlan, ordpg, pkemp"));
 
     // The liquidations paid, of commitments only (an extra-budget order reports none).
-    a.Abrir(a.CdsSql2,
+    ConjuntoDados liquidacoes;
+    a.Abrir(liquidacoes,
             somadas(QStringLiteral(R"(
         select t.*, l.numsub as nrliquidacao, l.datae as dtliquidacao, l.vadem as vlliquidacao
           from (%1) t
           join dessub ds on ds.pkemp = t.pkemp and ds.numsub = t.numsub
           join viewliq l on l.pkemp = ds.pkemp and l.numsub = ds.numliq)")
-                        .arg(linhasOPS(a, mes, false)),
+                        .arg(linhasOPS(false)),
                     kPagamento + QStringList{"nrliquidacao", "dtliquidacao", "vlliquidacao"}, Sentido::Pagamento) +
                 QStringLiteral("\n         order by nrliquidacao"));
 
     // The bank documents; what was withheld ("DESCON") left no bank account.
-    a.Abrir(a.CdsSql3, somadas(QStringLiteral(R"(
+    ConjuntoDados documentos;
+    a.Abrir(documentos,
+            somadas(QStringLiteral(R"(
         select t.*, %2
           from (%1) t
           join ordpag o on o.ordpg = t.ordpg %3
          where t.cheqn not containing 'DESCON')")
-                                   .arg(linhasOPS(a, mes, true), colunasConta(QStringLiteral("o")),
-                                        QLatin1StringView(kJuncoesConta)),
-                               kPagamento + kColunasConta, Sentido::Pagamento) +
-                           QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, "
-                                          "foncodigo, vingrupo"));
+                        .arg(linhasOPS(true), colunasConta(QStringLiteral("o")), QLatin1StringView(kJuncoesConta)),
+                    kPagamento + kColunasConta, Sentido::Pagamento) +
+                QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, foncodigo, vingrupo"));
 
     // Each document's total in the month, whatever orders it pays, once for the whole file.
-    a.Abrir(a.CdsSql6, QStringLiteral(R"(
+    ConjuntoDados totais;
+    a.Abrir(totais, QStringLiteral(R"(
         select r.cheqn, sum(r.valor) as vltotal
           from rateio_pagamento r
           join ordpag o on o.ordpg = r.ordpg
           join despes p on p.pkemp = r.pkemp
           join desdis d on d.ficha = p.ficha
-         where d.empresa in (%1) and extract(month from r.dtlan) = %2 and r.valor >= 0
+         where d.empresa = :entidade and %1 and r.valor >= 0
          group by r.cheqn)")
-                           .arg(entidades, mesSql));
+                        .arg(sqlNoMes(QStringLiteral("r.dtlan"))));
 
     // The amounts withheld from the payments, on the liquidations each order pays. The unit is the
     // one the commitment had, if carried over, else its line's.
-    a.Abrir(a.CdsSql4, retencoes(QStringLiteral("s.ordpg, o.ordpgseq as nroop, rc.varec"),
-                                 QStringLiteral("coalesce(p.codlo_ant, d.codlo)")) +
-                           QStringLiteral(R"(
+    ConjuntoDados retidos;
+    a.Abrir(retidos, retencoes(QStringLiteral("s.ordpg, o.ordpgseq as nroop, rc.varec"),
+                               QStringLiteral("coalesce(p.codlo_ant, d.codlo)")) +
+                         QStringLiteral(R"(
           join subord s on s.pkemp = rc.pkemp and s.numsub = rc.numsub
           join ordpag o on o.ordpg = s.ordpg
-         where rd.empresa in (%1) and extract(month from rc.dtlan) = %2 and rc.varec > 0
+         where rd.empresa = :entidade and %1 and rc.varec > 0
          order by rc.nlanc)")
-                               .arg(entidades, mesSql));
+                             .arg(sqlNoMes(QStringLiteral("rc.dtlan"))));
 
     // An order paid on several dates is reported once per date; the amounts withheld belong to
     // the order and commitment, so they go under the first of them only.
     QSet<QString> comRetencoes;
-    for (const Linha l : a.CdsSql) {
+    for (const Linha l : pagamentos) {
         const bool extra = l["tipoop"].texto() == u"9";
-        a.GravaLinha(classificacao("10", l)
-                         .N(l["tipoop"], 1)
-                         .S(extra ? QStringLiteral("00000000") : TDMArqs::Ret(u"DSBARRA", l["dtinscricao"], 8), 8)
-                         .DSBarra(l["dtlan"])
-                         .V(l["valor"], 13)
-                         .S(l["nome"], 50)
-                         .N(TipoCredor(l["estrangeiro"], l["codtip"]), 1)
-                         .N(DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"]), 14)
-                         .S(l["produ"], 200)
-                         .N(l["cpfresp"], 11)
-                         .S(l["nomeresp"], 50)
-                         .N(l["nrextra"], 6)
-                         .N(a.Seq, 6));
+        a.gravar(u"10",
+                 {abertura(l), l["tipoop"],
+                  extra ? QStringLiteral("00000000") : TDMArqs::Ret(TipoCampo::DSBarra, l["dtinscricao"].texto(), 8),
+                  l["dtlan"], l["valor"], valoresCredor(l), l["produ"], l["cpfresp"], l["nomeresp"], l["nrextra"]});
 
         if (!extra) {
-            a.CdsSql2.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
-            for (const Linha q : a.CdsSql2)
-                a.GravaLinha(classificacao("11", q)
-                                 .N(q["nrliquidacao"], 6)
-                                 .DSBarra(q["dtliquidacao"])
-                                 .V(q["vlliquidacao"], 13)
-                                 .V(q["valor"], 13)
-                                 .S({}, 322)
-                                 .N(a.Seq, 6));
+            liquidacoes.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
+            for (const Linha q : liquidacoes)
+                a.gravar(u"11", {abertura(q), q["nrliquidacao"], q["dtliquidacao"], q["vlliquidacao"], q["valor"]});
         }
 
-        a.CdsSql3.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
-        for (const Linha c : a.CdsSql3) {
-            a.CdsSql6.filtrar({"cheqn"}, {c["cheqn"]});
-            const QString total = a.CdsSql6.vazio() ? QString() : a.CdsSql6.primeira()["vltotal"].texto();
-            a.GravaLinha(classificacao("12", c)
-                             .campos(conta(c))
-                             .N(c["tipodocumento"], 2)
-                             .V(total, 13)
-                             .DSBarra(c["dtlan"])
-                             .V(c["valor"], 13)
-                             .S({}, 287)
-                             .N(a.Seq, 6));
-            a.GravaLinha(classificacao("13", c)
-                             .campos(conta(c))
-                             .N(codFonteRecurso(c), 6)
-                             .V(c["valor"], 13)
-                             .S({}, 304)
-                             .N(a.Seq, 6));
+        documentos.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
+        for (const Linha c : documentos) {
+            totais.filtrar({"cheqn"}, {c["cheqn"]});
+            const QString total = totais.vazio() ? QString() : totais.primeira()["vltotal"].texto();
+            a.gravar(u"12", {abertura(c), conta(c), c["tipodocumento"], total, c["dtlan"], c["valor"]});
+            a.gravar(u"13", {abertura(c), conta(c), codFonteRecurso(c), c["valor"]});
         }
 
         const QString ordemEmpenho = l["ordpg"].texto() + u'|' + l["pkemp"].texto();
         if (extra || comRetencoes.contains(ordemEmpenho))
             continue;
         comRetencoes.insert(ordemEmpenho);
-        a.CdsSql4.filtrar({"ordpg", "pkemp"}, {l["ordpg"], l["pkemp"]});
-        for (const Linha r : a.CdsSql4)
-            a.GravaLinha(classificacao("14", r)
-                             .N(tipoLancamento(r["subtipo_tce"]), 2)
-                             .N(r["nlanc"], 6)
-                             .S(r["descricao"], 50)
-                             .V(r["varec"], 13)
-                             .S({}, 291)
-                             .N(a.Seq, 6));
+        retidos.filtrar({"ordpg", "pkemp"}, {l["ordpg"], l["pkemp"]});
+        for (const Linha r : retidos)
+            a.gravar(u"14", {abertura(r), tipoLancamento(r["subtipo_tce"]), r["nlanc"], r["descricao"], r["varec"]});
     }
-    a.CdsSql2.fechar();
-    a.CdsSql3.fechar();
-    a.CdsSql4.fechar();
-    a.CdsSql6.fechar();
 }
 
 namespace {
@@ -635,7 +505,7 @@ namespace {
 // liquidation is the annulled one. A commitment of an advance that refers to another commitment
 // (pkempa) is reported on that one instead: the annulled order is the one that paid its first
 // liquidation, the account the one of the line's commitment's credit order.
-QString ramoAnulacao(const TDMArqs& a, const QString& mes, Especie especie)
+QString ramoAnulacao(Especie especie)
 {
     if (especie == Especie::Adiantamento)
         return QStringLiteral(R"(
@@ -651,7 +521,7 @@ QString ramoAnulacao(const TDMArqs& a, const QString& mes, Especie especie)
           join ordpag oa on oa.ordpg = s.ordpg
           left join ordcre oc on oc.ordcre = p.ordcre
          where %3)")
-            .arg(colunasClassificacao(especie), juncoes(especie), condicao(a, mes, especie));
+            .arg(colunasClassificacao(especie), juncoes(especie), condicao(especie));
     const bool extra = especie == Especie::Extra;
     return QStringLiteral(R"(
         select r.ordpg, oa.ordpg as ordpg_ant, r.pkemp, coalesce(ds.numsuba, 0) as numsuba, r.pkemp as pkemplinha,
@@ -666,17 +536,16 @@ QString ramoAnulacao(const TDMArqs& a, const QString& mes, Especie especie)
           join ordpag oa on oa.ordpg = s.ordpg
          where %5%6)")
         .arg(colunasClassificacao(especie), extra ? QStringLiteral("cast(null as date)") : QStringLiteral("p.datae"),
-             extra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie),
-             condicao(a, mes, especie),
+             extra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie), condicao(especie),
              especie == Especie::Orcamentaria ? QStringLiteral(" and coalesce(p.tpem, '') not in ('AD', 'DA')")
                                               : QString());
 }
 
-QString linhasAOP(const TDMArqs& a, const QString& mes)
+QString linhasAOP()
 {
     QStringList ramos;
     for (const Especie especie : {Especie::Orcamentaria, Especie::Adiantamento, Especie::Restos, Especie::Extra})
-        ramos << ramoAnulacao(a, mes, especie);
+        ramos << ramoAnulacao(especie);
     return ramos.join(QStringLiteral("\n        union all"));
 }
 
@@ -687,70 +556,71 @@ const QStringList kDetalheAnulacao =
 
 } // namespace
 
-void AOP(TDMArqs& a, const ContextoGeracao& ctx)
+void AOP(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString& mes = ctx.mes();
-    const QString entidades = a.TodasEntidades;
-    const QString mesSql = QString::number(mes.toInt());
-    const QString linhas = linhasAOP(a, mes);
+    const QString linhas = linhasAOP();
 
     // The annulments, numbered in this order; each with the value the annulled order paid for the
     // commitment.
-    a.SQL(QStringLiteral(R"(
+    ConjuntoDados anulacoes;
+    a.SQL(anulacoes, QStringLiteral(R"(
         select g.*, (select coalesce(sum(x.valor), 0) from rateio_pagamento x
                       where x.pkemp = g.pkemp and x.ordpg = g.ordpg_ant and x.valor > 0) as vlordem
           from (%1) g
          order by nroop, nempg, dtanulacao, nranulacaoop, ordpg, pkemp)")
-              .arg(somadas(QStringLiteral(R"(
+                         .arg(somadas(QStringLiteral(R"(
         select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf
           from (%1) t
           join desfor f on f.codif = t.codif)")
-                               .arg(linhas),
-                           QStringList{"ordpg", "ordpg_ant", "pkemp", "numsuba", "dtanulacao", "nranulacaoop", "nroop",
-                                       "dtinscricao", "dtemissao", "produ", "nome", "estrangeiro", "estrangeiro_doc",
-                                       "codtip", "insmf", "nrextra"} +
-                               kClassificacao,
-                           Sentido::Anulacao)));
+                                          .arg(linhas),
+                                      QStringList{"ordpg", "ordpg_ant", "pkemp", "numsuba", "dtanulacao",
+                                                  "nranulacaoop", "nroop", "dtinscricao", "dtemissao", "produ", "nome",
+                                                  "estrangeiro", "estrangeiro_doc", "codtip", "insmf", "nrextra"} +
+                                          kClassificacao,
+                                      Sentido::Anulacao)));
 
     // The liquidations whose payment is annulled.
-    a.Abrir(a.CdsSql2, somadas(QStringLiteral(R"(
+    ConjuntoDados liquidacoes;
+    a.Abrir(liquidacoes, somadas(QStringLiteral(R"(
         select t.*, l.numsub as nrliquidacao, l.datae as dtliquidacao
           from (%1) t
           join viewliq l on l.pkemp = t.pkempliq and l.numsub = t.numliq)")
-                                   .arg(linhas),
-                               kDetalheAnulacao + QStringList{"nrliquidacao", "dtliquidacao"}, Sentido::Anulacao) +
-                           QStringLiteral("\n         order by numsub, nrliquidacao"));
+                                     .arg(linhas),
+                                 kDetalheAnulacao + QStringList{"nrliquidacao", "dtliquidacao"}, Sentido::Anulacao) +
+                             QStringLiteral("\n         order by numsub, nrliquidacao"));
 
     // The bank documents of the money given back, with the annulled order's bank list and date.
-    a.Abrir(a.CdsSql3, somadas(QStringLiteral(R"(
+    ConjuntoDados documentos;
+    a.Abrir(documentos,
+            somadas(QStringLiteral(R"(
         select t.*, %2
           from (%1) t %3
          where t.cheqn not containing 'DESCON')")
-                                   .arg(linhas, colunasConta(QStringLiteral("t")), QLatin1StringView(kJuncoesConta)),
-                               kDetalheAnulacao + kColunasConta + QStringList{"dtemissao"}, Sentido::Anulacao) +
-                           QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, "
-                                          "foncodigo, vingrupo"));
+                        .arg(linhas, colunasConta(QStringLiteral("t")), QLatin1StringView(kJuncoesConta)),
+                    kDetalheAnulacao + kColunasConta + QStringList{"dtemissao"}, Sentido::Anulacao) +
+                QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, foncodigo, vingrupo"));
 
     // The withheld amounts given back: negative postings on the annulment of a liquidation, with
     // the annulled order and the posting withheld by it on the same revenue line.
-    a.Abrir(a.CdsSql4, retencoes(QStringLiteral(R"(s.ordpg, oa.ordpgseq as nroop, -rc.varec as valor,
+    ConjuntoDados retidos;
+    a.Abrir(retidos, retencoes(QStringLiteral(R"(s.ordpg, oa.ordpgseq as nroop, -rc.varec as valor,
                (select min(r2.nlanc) from receit r2
                  where r2.pkemp = ds.pkemp and r2.numsub = ds.numsuba and r2.ficha = rc.ficha
                    and r2.varec > 0) as nrextra)"),
-                                 QStringLiteral("d.codlo")) +
-                           QStringLiteral(R"(
+                               QStringLiteral("d.codlo")) +
+                         QStringLiteral(R"(
           join dessub ds on ds.pkemp = rc.pkemp and ds.numsub = rc.numsub
           join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsub
           join ordpag o on o.ordpg = s.ordpg
           left join subord sa on sa.pkemp = ds.pkemp and sa.numsub = ds.numsuba
           left join ordpag oa on oa.ordpg = sa.ordpg
-         where rd.empresa in (%1) and extract(month from rc.dtlan) = %2 and rc.varec < 0
+         where rd.empresa = :entidade and %1 and rc.varec < 0
          order by rc.nlanc)")
-                               .arg(entidades, mesSql));
+                             .arg(sqlNoMes(QStringLiteral("rc.dtlan"))));
 
     QString anterior;
     int nran = 0;
-    for (const Linha l : a.CdsSql) {
+    for (const Linha l : anulacoes) {
         // Annulments of one order and commitment on one day are numbered from 1 in turn.
         const QString anulada = l["nroop"].texto() + u'|' + l["nempg"].texto() + u'|' + l["dtanulacao"].texto();
         nran = anulada == anterior ? nran + 1 : 1;
@@ -761,64 +631,29 @@ void AOP(TDMArqs& a, const ContextoGeracao& ctx)
 
         const bool extra = l["tipoop"].texto() == u"9";
         // Every record of the annulment opens with the annulled order, the date and the number.
-        auto anulacao = [&](const char* tipo, const Linha& linha, const char* data = "dtanulacao") {
-            return classificacao(tipo, linha).DSBarra(linha[QLatin1StringView(data)]).N(nran, 3);
+        auto anulacao = [&](const Linha& linha, const char* data = "dtanulacao") {
+            return abertura(linha) + ValoresBloco{linha[QLatin1StringView(data)], QString::number(nran)};
         };
-        a.GravaLinha(anulacao("10", l)
-                         .N(l["tipoop"], 1)
-                         .DSBarra(l["dtinscricao"])
-                         .DSBarra(l["dtemissao"])
-                         .V(l["vlordem"], 13)
-                         .V(l["valor"], 13)
-                         .S(l["nome"], 50)
-                         .N(TipoCredor(l["estrangeiro"], l["codtip"]), 1)
-                         .N(DocumentoCredor(l["estrangeiro"], l["estrangeiro_doc"], l["insmf"]), 14)
-                         .S(l["produ"], 200)
-                         .N(l["nrextra"], 6)
-                         .N(a.Seq, 6));
+        a.gravar(u"10", {anulacao(l), l["tipoop"], l["dtinscricao"], l["dtemissao"], l["vlordem"], l["valor"],
+                         valoresCredor(l), l["produ"], l["nrextra"]});
 
-        a.CdsSql2.filtrar({"ordpg", "pkemplinha", "dtanulacao"}, {l["ordpg"], l["pkemp"], l["dtanulacao"]});
-        for (const Linha q : a.CdsSql2) {
+        liquidacoes.filtrar({"ordpg", "pkemplinha", "dtanulacao"}, {l["ordpg"], l["pkemp"], l["dtanulacao"]});
+        for (const Linha q : liquidacoes) {
             if (q["nempg"].inteiro() != 0)
-                a.GravaLinha(anulacao("11", q)
-                                 .N(q["nrliquidacao"], 6)
-                                 .DSBarra(q["dtliquidacao"])
-                                 .V(q["valor"], 13)
-                                 .S({}, 287)
-                                 .N(a.Seq, 6));
+                a.gravar(u"11", {anulacao(q), q["nrliquidacao"], q["dtliquidacao"], q["valor"]});
 
-            a.CdsSql3.filtrar({"ordpg", "pkemplinha", "numsub", "dtanulacao"},
-                              {q["ordpg"], q["pkemplinha"], q["numsub"], q["dtanulacao"]});
-            for (const Linha c : a.CdsSql3) {
-                a.GravaLinha(anulacao("12", c)
-                                 .campos(conta(c))
-                                 .N(c["tipodocumento"], 2)
-                                 .V(c["valor"], 13)
-                                 .DSBarra(c["dtemissao"])
-                                 .V(c["valor"], 13)
-                                 .S({}, 239)
-                                 .N(a.Seq, 6));
-                a.GravaLinha(anulacao("13", c)
-                                 .campos(conta(c))
-                                 .N(codFonteRecurso(c), 6)
-                                 .V(c["valor"], 13)
-                                 .S({}, 256)
-                                 .N(a.Seq, 6));
+            documentos.filtrar({"ordpg", "pkemplinha", "numsub", "dtanulacao"},
+                               {q["ordpg"], q["pkemplinha"], q["numsub"], q["dtanulacao"]});
+            for (const Linha c : documentos) {
+                a.gravar(u"12", {anulacao(c), conta(c), c["tipodocumento"], c["valor"], c["dtemissao"], c["valor"]});
+                a.gravar(u"13", {anulacao(c), conta(c), codFonteRecurso(c), c["valor"]});
             }
 
             if (extra)
                 continue;
-            a.CdsSql4.filtrar({"ordpg", "pkemp", "numsub"}, {q["ordpg"], q["pkemplinha"], q["numsub"]});
-            for (const Linha r : a.CdsSql4)
-                a.GravaLinha(anulacao("14", r, "dtlan")
-                                 .N(tipoLancamento(r["subtipo_tce"]), 2)
-                                 .V(r["valor"], 13)
-                                 .N(r["nrextra"], 6)
-                                 .S({}, 293)
-                                 .N(a.Seq, 6));
+            retidos.filtrar({"ordpg", "pkemp", "numsub"}, {q["ordpg"], q["pkemplinha"], q["numsub"]});
+            for (const Linha r : retidos)
+                a.gravar(u"14", {anulacao(r, "dtlan"), tipoLancamento(r["subtipo_tce"]), r["valor"], r["nrextra"]});
         }
     }
-    a.CdsSql2.fechar();
-    a.CdsSql3.fechar();
-    a.CdsSql4.fechar();
 }
