@@ -2,6 +2,7 @@
 #include "conjunto_dados.h"
 #include "demo.h"
 #include "mensagens_capturadas.h"
+#include "ordem_geracao.h"
 #include "tdm.h"
 #include "tdmarqs.h"
 
@@ -109,7 +110,7 @@ private Q_SLOTS:
             const QString mm = QStringLiteral("%1").arg(mes, 2, 10, QChar(u'0'));
             QTemporaryDir saida;
             MensagensCapturadas msgs;
-            TDMArqs arqs(dm.Conexao);
+            TDMArqs arqs(dm.Conexao, ordemGeracao);
             arqs.setDM(&dm);
             QCOMPARE(arqs.Gera_arquivos(QStringLiteral("MENSAL"), DemoEntidades::Prefeitura, saida.path(), mm),
                      ResultadoGeracao::Gerado);
