@@ -1,5 +1,10 @@
-// What the annex reports print besides their rows: the signatories of the city hall's annexes,
-// with the signature block switched on, and the client's logo.
+// What the annex reports read beyond the court's files: the signatories of the city hall's
+// annexes, with the signature block switched on, and the client's logo; the names of the budget's
+// levels and of the revenue code's titles; the functional classification and the kind of credit
+// of the budget lines, the source of the revenue lines; the budget changes of the city hall; the
+// marks of a reinforcement, of a "DA" annulment and of the payroll on some of its commitments.
+// Nothing here is a document of the court's monthly files: their run is the same with or without
+// this part.
 #include "demo.h"
 
 #include <QBuffer>
@@ -46,10 +51,254 @@ QByteArray emblema()
     return png;
 }
 
+QString centavos(qint64 c)
+{
+    return Decimal{c, 2}.texto().replace(u',', u'.');
+}
+
+const std::pair<const char*, const char*> poderes[] = {{"01", "PODER LEGISLATIVO"}, {"02", "PODER EXECUTIVO"}};
+
+const struct {
+    const char* poder;
+    const char* orgao;
+    const char* nome;
+} orgaos[] = {
+    {"01", "01", "CÂMARA MUNICIPAL"},
+    {"02", "01", "GABINETE DO PREFEITO"},
+    {"02", "02", "SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO"},
+    {"02", "03", "SECRETARIA MUNICIPAL DE EDUCAÇÃO"},
+    {"02", "04", "SECRETARIA MUNICIPAL DE OBRAS E URBANISMO"},
+    {"02", "05", "SECRETARIA MUNICIPAL DE FINANÇAS"},
+    {"02", "06", "FUNDO MUNICIPAL DE SAÚDE"},
+    {"02", "07", "FUNDO MUNICIPAL DO FUNDEB"},
+};
+
+const std::pair<const char*, const char*> funcoes[] = {
+    {"01", "LEGISLATIVA"}, {"04", "ADMINISTRAÇÃO"}, {"10", "SAÚDE"},
+    {"12", "EDUCAÇÃO"},    {"15", "URBANISMO"},     {"28", "ENCARGOS ESPECIAIS"},
+};
+
+const std::pair<const char*, const char*> subfuncoes[] = {
+    {"031", "AÇÃO LEGISLATIVA"},
+    {"122", "ADMINISTRAÇÃO GERAL"},
+    {"123", "ADMINISTRAÇÃO FINANCEIRA"},
+    {"301", "ATENÇÃO BÁSICA"},
+    {"302", "ASSISTÊNCIA HOSPITALAR E AMBULATORIAL"},
+    {"361", "ENSINO FUNDAMENTAL"},
+    {"451", "INFRAESTRUTURA URBANA"},
+    {"452", "SERVIÇOS URBANOS"},
+    {"843", "SERVIÇO DA DÍVIDA INTERNA"},
+};
+
+const std::pair<const char*, const char*> programas[] = {
+    {"0001", "GESTÃO ADMINISTRATIVA"}, {"0002", "MODERNIZAÇÃO DA ADMINISTRAÇÃO"},
+    {"0003", "EDUCAÇÃO DE QUALIDADE"}, {"0004", "CIDADE LIMPA E PAVIMENTADA"},
+    {"0005", "EQUILÍBRIO FISCAL"},     {"0006", "PROCESSO LEGISLATIVO"},
+    {"0007", "SAÚDE PARA TODOS"},      {"0008", "VALORIZAÇÃO DO MAGISTÉRIO"},
+};
+
+const std::pair<const char*, const char*> acoes[] = {
+    {"0001", "AMORTIZAÇÃO E ENCARGOS DA DÍVIDA"},
+    {"1001", "CONSTRUÇÃO DE ESCOLAS"},
+    {"1002", "PAVIMENTAÇÃO DE VIAS URBANAS"},
+    {"2001", "MANUTENÇÃO DO GABINETE"},
+    {"2002", "MANUTENÇÃO DAS ATIVIDADES DO GABINETE"},
+    {"2003", "MANUTENÇÃO DA SECRETARIA DE ADMINISTRAÇÃO"},
+    {"2004", "MANUTENÇÃO DOS SERVIÇOS ADMINISTRATIVOS"},
+    {"2005", "MANUTENÇÃO DO ENSINO FUNDAMENTAL"},
+    {"2006", "MERENDA ESCOLAR"},
+    {"2007", "LIMPEZA URBANA"},
+    {"2008", "MANUTENÇÃO DA SECRETARIA DE FINANÇAS"},
+    {"2009", "MANUTENÇÃO DA CÂMARA MUNICIPAL"},
+    {"2010", "MANUTENÇÃO DAS ATIVIDADES LEGISLATIVAS"},
+    {"2011", "PESSOAL DA SAÚDE"},
+    {"2012", "MEDICAMENTOS E INSUMOS"},
+    {"2013", "ATENDIMENTO AMBULATORIAL"},
+    {"2014", "REMUNERAÇÃO DOS PROFISSIONAIS DO MAGISTÉRIO"},
+    {"2015", "MANUTENÇÃO DO FUNDEB"},
+};
+
+// The economic classification's names, by category, group, modality and element.
+const std::pair<const char*, const char*> classificacoes[] = {
+    {"3", "DESPESAS CORRENTES"},
+    {"3.1", "PESSOAL E ENCARGOS SOCIAIS"},
+    {"3.2", "JUROS E ENCARGOS DA DÍVIDA"},
+    {"3.3", "OUTRAS DESPESAS CORRENTES"},
+    {"3.1.90.11", "VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL"},
+    {"3.2.90.21", "JUROS SOBRE A DÍVIDA POR CONTRATO"},
+    {"3.3.90.30", "MATERIAL DE CONSUMO"},
+    {"3.3.90.39", "OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"},
+    {"4", "DESPESAS DE CAPITAL"},
+    {"4.4", "INVESTIMENTOS"},
+    {"4.4.90.51", "OBRAS E INSTALAÇÕES"},
+};
+
+// The titles of the revenue code's levels, as RECEITA_NIVEL builds their codes from the city
+// hall's codes ("1112.02.00.01": "1000.00.00.00", "1100.00.00.00", ... "1112.02.00.00").
+const std::pair<const char*, const char*> titulosReceita[] = {
+    {"1000.00.00.00", "RECEITAS CORRENTES"},
+    {"1100.00.00.00", "RECEITA TRIBUTÁRIA"},
+    {"1110.00.00.00", "IMPOSTOS"},
+    {"1112.00.00.00", "IMPOSTOS SOBRE O PATRIMÔNIO E A RENDA"},
+    {"1112.02.00.00", "IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA"},
+    {"1113.00.00.00", "IMPOSTOS SOBRE A PRODUÇÃO E A CIRCULAÇÃO"},
+    {"1113.05.00.00", "IMPOSTO SOBRE SERVIÇOS DE QUALQUER NATUREZA"},
+    {"1300.00.00.00", "RECEITA PATRIMONIAL"},
+    {"1320.00.00.00", "RECEITAS DE VALORES MOBILIÁRIOS"},
+    {"1325.00.00.00", "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS"},
+    {"1325.01.00.00", "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS"},
+    {"1700.00.00.00", "TRANSFERÊNCIAS CORRENTES"},
+    {"1720.00.00.00", "TRANSFERÊNCIAS INTERGOVERNAMENTAIS"},
+    {"1721.00.00.00", "TRANSFERÊNCIAS DA UNIÃO"},
+    {"1721.01.00.00", "PARTICIPAÇÃO NA RECEITA DA UNIÃO"},
+    {"1722.00.00.00", "TRANSFERÊNCIAS DO ESTADO"},
+    {"1722.01.00.00", "PARTICIPAÇÃO NA RECEITA DO ESTADO"},
+    {"9000.00.00.00", "DEDUÇÕES DA RECEITA"},
+    {"9100.00.00.00", "DEDUÇÕES DA RECEITA CORRENTE"},
+    {"9110.00.00.00", "DEDUÇÕES DA RECEITA TRIBUTÁRIA"},
+    {"9112.00.00.00", "DEDUÇÕES DOS IMPOSTOS SOBRE O PATRIMÔNIO"},
+    {"9112.02.00.00", "DEDUÇÕES DO IPTU"},
+    {"90.0000.00.00", "DEDUÇÕES DA RECEITA PARA O FUNDEB"},
+    {"95.0000.00.00", "DEDUÇÕES DA RECEITA PARA O FUNDEB"},
+    {"95.1000.00.00", "DEDUÇÕES DAS TRANSFERÊNCIAS CORRENTES"},
+    {"95.1700.00.00", "DEDUÇÕES DAS TRANSFERÊNCIAS CORRENTES"},
+    {"95.1720.00.00", "DEDUÇÕES DAS TRANSFERÊNCIAS INTERGOVERNAMENTAIS"},
+    {"95.1721.00.00", "DEDUÇÕES DAS TRANSFERÊNCIAS DA UNIÃO"},
+    {"95.1721.01.00", "DEDUÇÃO DO FPM"},
+    {"95.1722.00.00", "DEDUÇÕES DAS TRANSFERÊNCIAS DO ESTADO"},
+    {"95.1722.01.00", "DEDUÇÃO DA PARTICIPAÇÃO NA RECEITA DO ESTADO"},
+};
+
+template <size_t N> QList<QVariantList> pares(const std::pair<const char*, const char*> (&tabela)[N])
+{
+    QList<QVariantList> linhas;
+    for (const auto& [codigo, nome] : tabela)
+        linhas.append(QVariantList{QString::fromLatin1(codigo), QString::fromUtf8(nome)});
+    return linhas;
+}
+
+int maximo(Demo& d, const QString& sql, const QVariantList& parametros = {})
+{
+    ConjuntoDados c;
+    c.abrir(d.db, sql, parametros);
+    return c.vazio() ? 0 : int(c[0][0].inteiro());
+}
+
+// The names of the budget's levels and of the revenue code's titles.
+void nomes(Demo& d)
+{
+    d.inserir(QStringLiteral("tabpoder"), {"poder", "nome"}, pares(poderes));
+    QList<QVariantList> linhas;
+    for (const auto& o : orgaos)
+        linhas.append(QVariantList{o.poder, o.orgao, QString::fromUtf8(o.nome)});
+    d.inserir(QStringLiteral("taborgao"), {"poder", "orgao", "nome"}, linhas);
+    d.inserir(QStringLiteral("tabfuncao"), {"funcao", "nome"}, pares(funcoes));
+    d.inserir(QStringLiteral("tabsubfuncao"), {"subfuncao", "nome"}, pares(subfuncoes));
+    d.inserir(QStringLiteral("tabprograma"), {"programa", "nome"}, pares(programas));
+    d.inserir(QStringLiteral("tabprojativ"), {"projativ", "nome"}, pares(acoes));
+    d.inserir(QStringLiteral("tabcatec"), {"catec", "nome"}, pares(classificacoes));
+    d.inserir(QStringLiteral("rectab"), {"codre", "nomre"}, pares(titulosReceita));
+}
+
+// The budget lines' functional classification and kind of credit, and the revenue lines' source;
+// a special credit opened in March and the city hall's changes of its budget through the year.
+void orcamento(Demo& d)
+{
+    d.executar(QStringLiteral("update desdis set cfpro = funcao || '.' || subfuncao || '.' || programa || '.' || "
+                              "projativ, credito = 'OR' where extra = 'N'"));
+    d.executar(QStringLiteral(
+                   "update recdis r set fongrupo = '1', foncodigo = case r.empresa when cast(? as integer) then '02' "
+                   "when cast(? as integer) then '18' else '00' end, vincodigo = case r.empresa when cast(? as "
+                   "integer) then '500' when cast(? as integer) "
+                   "then '510' else '000' end where r.extra = 'N'"),
+               {DemoEntidades::Saude, DemoEntidades::Fundeb, DemoEntidades::Saude, DemoEntidades::Fundeb});
+    // The education line of the city hall's revenue is the education source's.
+    d.executar(QStringLiteral("update recdis set foncodigo = '01' where empresa = ? and codre = '1325.01.00.02'"),
+               {DemoEntidades::Prefeitura});
+
+    // A special credit of the administration, opened by a law of March with no allocation of its
+    // own, and an extraordinary one never changed.
+    const int especial = maximo(d, QStringLiteral("select max(ficha) from desdis")) + 1;
+    d.inserir(QStringLiteral("desdis"),
+              {"ficha", "empresa", "codlo", "extra", "balco", "programa", "funcao", "subfuncao", "projativ",
+               "categoria", "grupo", "modalidade", "elemento", "fongrupo", "foncodigo", "vingrupo", "dotac", "credito",
+               "cfpro"},
+              {{especial, DemoEntidades::Prefeitura, 2, "N", "331110100", "0002", "04", "122", "2004", "3", 3, "90",
+                "39", "1", "00", "000", "0", "ES", "04.122.0002.2004"},
+               {especial + 1, DemoEntidades::Prefeitura, 4, "N", "331110100", "0004", "15", "452", "2007", "3", 3, "90",
+                "30", "1", "00", "000", "0", "EX", "15.452.0004.2007"}});
+
+    // The changes: supplements of the administration's services in February and March, one
+    // reduced in March, the special credit's opening and reinforcement, and changes after March.
+    ConjuntoDados fichas;
+    fichas.abrir(d.db,
+                 QStringLiteral("select ficha, codlo, elemento from desdis where empresa = ? and extra = 'N' "
+                                "and dotac > 0 order by ficha"),
+                 {DemoEntidades::Prefeitura});
+    auto ficha = [&fichas](int codlo, const char* elemento) {
+        fichas.filtrar({"codlo", "elemento"}, {codlo, QString::fromLatin1(elemento)});
+        return fichas.vazio() ? 0 : int(fichas.primeira()["ficha"].inteiro());
+    };
+    const struct {
+        int ficha;
+        int mes;
+        int dia;
+        qint64 centavos;
+        int ie;
+        const char* decreto;
+    } alteracoes[] = {
+        {ficha(2, "39"), 2, 10, 5'000'000, 1, "010/2017"},  {ficha(2, "39"), 3, 15, 2'500'000, 1, "021/2017"},
+        {ficha(2, "30"), 3, 15, -2'500'000, 8, "021/2017"}, {especial, 3, 20, 8'000'000, 3, "022/2017"},
+        {especial, 5, 10, 1'000'000, 3, "035/2017"},        {ficha(4, "51"), 3, 22, -1'200'000, 8, "023/2017"},
+        {ficha(3, "30"), 3, 22, 1'200'000, 9, "023/2017"},  {ficha(1, "39"), 7, 5, 900'000, 1, "051/2017"},
+    };
+    QList<QVariantList> linhas;
+    int nlanc = maximo(d, QStringLiteral("select max(nlanc) from desald"));
+    for (const auto& a : alteracoes)
+        linhas.append(
+            QVariantList{++nlanc, a.ficha, d.data(a.mes, a.dia), centavos(a.centavos * d.escala), a.ie, a.decreto});
+    d.inserir(QStringLiteral("desald"), {"nlanc", "ficha", "dtlan", "valor", "ie", "decreto"}, linhas);
+}
+
+// Marks on the city hall's commitments of March that only the annexes read: the payroll that
+// the personnel commitments pay (all but one line's, which falls back to the commitment's month),
+// one commitment become the reinforcement of another of the same line, and an annulment of an
+// advance recorded as kind "DA".
+void empenhos(Demo& d)
+{
+    const QDate inicio = d.data(3, 1);
+    const QDate fim = d.data(3, 31);
+    d.executar(QStringLiteral("update despes p set folha_ctrl_id = 300 + p.ficha, reffolha = '03/' || ? "
+                              "where p.datae between ? and ? and p.catec starting with '3.1' and p.ficha in "
+                              "(select d.ficha from desdis d where d.empresa = ? and d.grupo = 1 and d.codlo <> 5)"),
+               {QString::number(d.exercicio), inicio, fim, DemoEntidades::Prefeitura});
+
+    // The second purchase of office material of March reinforces the first, on the same line.
+    ConjuntoDados material;
+    material.abrir(d.db,
+                   QStringLiteral("select p.pkemp from despes p join desdis d on d.ficha = p.ficha "
+                                  "where d.empresa = ? and p.datae between ? and ? and p.vadem > 0 "
+                                  "and p.produ = 'MATERIAL DE EXPEDIENTE' order by p.datae, p.pkemp"),
+                   {DemoEntidades::Prefeitura, inicio, fim});
+    if (material.quantidade() >= 2)
+        d.executar(QStringLiteral("update despes set pkempa = ?, reforco = 'S' where pkemp = ?"),
+                   {material[0]["pkemp"].inteiro(), material[1]["pkemp"].inteiro()});
+
+    // The cleaning material bought in advance is given back in part: its annulment of March is
+    // of kind "DA".
+    d.executar(QStringLiteral("update despes a set tpem = 'DA' where a.vadem < 0 and a.datae between ? and ? and "
+                              "exists (select 1 from despes p where p.pkemp = a.pkempa and p.tpem = 'AD')"),
+               {inicio, fim});
+}
+
 } // namespace
 
 void demoAnexos(Demo& d)
 {
+    nomes(d);
+    orcamento(d);
+    empenhos(d);
+
     d.inserir(
         QStringLiteral("paramrelatorio"),
         {"id", "assinar577", "nome1", "cargo1", "cpf1", "nome2", "cargo2", "cpf2", "nome3", "cargo3", "cpf13", "nome4",

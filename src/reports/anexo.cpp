@@ -1,6 +1,8 @@
 #include "anexo.h"
 
+#include "comparativos.h"
 #include "funcoes.h"
+#include "listagens.h"
 #include "rendas_locais.h"
 
 #include <QSqlQuery>
@@ -45,16 +47,16 @@ std::span<const Anexo> anexos()
 {
     static const Anexo tabela[] = {
         {"rendas-locais", "Rendas Locais", anexoRendasLocais},
-        {"pagamentos", "Listagem de Pagamentos", nullptr},
+        {"pagamentos", "Listagem de Pagamentos", anexoListagemPagamentos},
         {"despesa-a-pagar", "Despesa a Pagar", nullptr},
         {"cronograma-mensal", "Cronograma Mensal", nullptr},
-        {"pagamento-pessoal", "Analítico de Pagamento (Pessoal)", nullptr},
-        {"comparativo-despesa", "Comparativo Despesa", nullptr},
-        {"comparativo-receita", "Comparativo Receita", nullptr},
+        {"pagamento-pessoal", "Analítico de Pagamento (Pessoal)", anexoPagamentoPessoal},
+        {"comparativo-despesa", "Comparativo Despesa", anexoComparativoDespesa},
+        {"comparativo-receita", "Comparativo Receita", anexoComparativoReceita},
         {"balancete-financeiro", "Balancete Financeiro", nullptr},
-        {"empenhos", "Relação de Empenhos", nullptr},
+        {"empenhos", "Relação de Empenhos", anexoRelacaoEmpenhos},
         {"restos-a-pagar", "Relação de Restos a Pagar", nullptr},
-        {"receitas-despesas-extras", "Relação Receita e Despesas Extras", nullptr},
+        {"receitas-despesas-extras", "Relação Receita e Despesas Extras", anexoReceitasDespesasExtras},
     };
     return tabela;
 }

@@ -61,3 +61,21 @@ ModeloRelatorio modeloAnexo(const ContextoAnexo& c, const QString& titulo, bool 
 
 // The client's logo (cadcli.logo); a null image when there is none or it cannot be read.
 QImage logoDoCliente(const QSqlDatabase& db);
+
+// The columns of the annexes: a text (wrapping or cut at its width) and an amount.
+inline ColunaRelatorio colunaTexto(const QString& titulo, double largura, bool quebra = false,
+                                   Alinhamento alinhamento = Alinhamento::Esquerda)
+{
+    return {titulo, largura, alinhamento, false, quebra};
+}
+inline ColunaRelatorio colunaValor(const QString& titulo, double largura)
+{
+    return {titulo, largura, Alinhamento::Direita, true, false};
+}
+
+// A whole number shown with at least `casas` digits: the budget line "0012", the commitment
+// "0000345"; a longer one is shown whole.
+inline QString comZeros(qint64 numero, int casas)
+{
+    return QStringLiteral("%1").arg(numero, casas, 10, QChar(u'0'));
+}

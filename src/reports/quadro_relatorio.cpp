@@ -26,7 +26,11 @@ struct Banda {
     int abrange = 1;
 
     // Bands that span their table's width instead of following its columns.
-    bool corrida() const { return tipo == Tipo::TituloSecao || tipo == Tipo::CabecalhoGrupo || tipo == Tipo::Texto; }
+    bool corrida() const
+    {
+        return tipo == Tipo::TituloSecao || tipo == Tipo::Texto ||
+               (tipo == Tipo::CabecalhoGrupo && celulas.size() == 1);
+    }
 };
 
 // One line of the page: a band across the page, or two side by side (the two columns of a

@@ -1,4 +1,5 @@
 #include "ambiente_teste.h"
+#include "anexo.h"
 
 #include <QFile>
 #include <QProcess>
@@ -109,9 +110,12 @@ private Q_SLOTS:
         QTest::newRow("entidade incorporada") << "rendas-locais"
                                               << "3"
                                               << "A entidade 3 não existe";
-        QTest::newRow("anexo indisponível") << "pagamentos"
-                                            << "1"
-                                            << "Relatório não disponível nesta versão.";
+        for (const Anexo& a : anexos())
+            if (!a.montar) {
+                QTest::newRow("anexo indisponível") << a.nomeTexto() << "1"
+                                                    << "Relatório não disponível nesta versão.";
+                break;
+            }
     }
     void recusas()
     {
@@ -161,7 +165,7 @@ private Q_SLOTS:
 
         AmbienteTeste quebrado;
         quebrado.sql(QString::fromUtf8(kBase));
-        quebrado.sql(QStringLiteral("drop table receit;"));
+        quebrado.sql(QStringLiteral("drop procedure receita_nivel; drop table receit;"));
         quebrado.liberar();
         QStringList a = args(QStringLiteral("rendas-locais"), QStringLiteral("1"), pdf);
         a.last() = quebrado.arquivoIni();

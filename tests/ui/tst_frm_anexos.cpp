@@ -181,7 +181,7 @@ private Q_SLOTS:
     {
         AmbienteTeste quebrado;
         quebrado.sql(QString::fromUtf8(kBase));
-        quebrado.sql(QStringLiteral("drop table receit;"));
+        quebrado.sql(QStringLiteral("drop procedure receita_nivel; drop table receit;"));
         TfrmAnexos janela(quebrado.dm());
         janela.comboEntidade->setCurrentIndex(indiceDaEntidade(janela, 1));
         janela.ComboMes->setCurrentIndex(2);
@@ -201,6 +201,36 @@ private Q_SLOTS:
         QCOMPARE(espiao.mostradas.size(), 1);
         QVERIFY(espiao.mostradas[0].texto.contains(QStringLiteral("RECEIT")));
         QVERIFY(!aguardeNaCaixa);
+        QVERIFY(!Previas::aguardeNaTela());
+        QVERIFY(previas.modelos.empty());
+    }
+
+    // A routine or view of the suite that is not there ends the annex with its translated message,
+    // the wait window gone and no preview.
+    void rotinaAusente_data()
+    {
+        QTest::addColumn<QString>("remocao");
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("RECEITA_NIVEL") << "drop procedure receita_nivel;" << 6 << "RECEITA_NIVEL";
+        QTest::newRow("VIEWVAPAG") << "drop view viewvapag;" << 1 << "VIEWVAPAG";
+    }
+    void rotinaAusente()
+    {
+        QFETCH(QString, remocao);
+        QFETCH(int, posicao);
+        QFETCH(QString, nome);
+        AmbienteTeste quebrado;
+        quebrado.sql(QString::fromUtf8(kBase));
+        quebrado.sql(remocao);
+        TfrmAnexos janela(quebrado.dm());
+        janela.comboEntidade->setCurrentIndex(indiceDaEntidade(janela, 1));
+        janela.ComboMes->setCurrentIndex(2);
+        MensagensCapturadas msgs;
+        Previas previas;
+        janela.clicar(posicao);
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QVERIFY2(msgs.mostradas[0].texto.toUpper().contains(nome), qPrintable(msgs.mostradas[0].texto));
         QVERIFY(!Previas::aguardeNaTela());
         QVERIFY(previas.modelos.empty());
     }
