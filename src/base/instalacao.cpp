@@ -42,6 +42,10 @@ Instalacao Instalacao::ler(const QString& pastaExecutavel)
     i.instrucaoTipo = ini.valor(u"Suporte", u"InstrucaoTipo", i.instrucaoTipo).trimmed();
     i.instrucaoTabela = ini.valor(u"Suporte", u"InstrucaoTabela", i.instrucaoTabela).trimmed();
     i.instrucaoColuna = ini.valor(u"Suporte", u"InstrucaoColuna", i.instrucaoColuna).trimmed();
+    bool ok = false;
+    const int espera = ini.valor(u"Banco", u"EsperaBloqueio", QString()).trimmed().toInt(&ok);
+    if (ok && espera > 0)
+        i.esperaBloqueio = espera;
     return i;
 }
 

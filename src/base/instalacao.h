@@ -32,6 +32,9 @@ struct Instalacao {
     QString instrucaoTipo = QStringLiteral("Após a correção, entre novamente no módulo.");
     QString instrucaoTabela = QStringLiteral("Após a atualização, entre novamente no módulo.");
     QString instrucaoColuna = QStringLiteral("Após a atualização, entre novamente no módulo.");
+    // How long, in seconds, a write of the module waits for rows another user is changing before
+    // it gives up and changes nothing (section [Banco], key EsperaBloqueio).
+    int esperaBloqueio = 10;
 
     static Instalacao ler(const QString& pastaExecutavel);
     static QString arquivo(const QString& pastaExecutavel);

@@ -3,6 +3,7 @@
 #include "anexo.h"
 #include "demo.h"
 #include "erros.h"
+#include "espera_bloqueio.h"
 #include "inicializacao.h"
 #include "instalacao.h"
 #include "listas.h"
@@ -177,7 +178,8 @@ public:
                              .arg(l.linhas, 8)
                              .arg(l.tamanho, 14)
                              .arg(l.status.isEmpty()
-                                      ? (l.imagem == 3 ? QStringLiteral("NENHUMA INFORMAÇÃO") : QStringLiteral("OK"))
+                                      ? (l.estado == EstadoArquivo::SemInformacao ? QStringLiteral("NENHUMA INFORMAÇÃO")
+                                                                                  : QStringLiteral("OK"))
                                       : l.status));
     }
     void arquivoIndisponivel(const QString& arquivo) override
@@ -469,6 +471,8 @@ bool ehComandoSemJanela(const QStringList& args)
 
 std::optional<int> executarLinhaComando(const QStringList& args, QString& arquivoIni)
 {
+    // A write that waits for another user says so on the terminal.
+    definirAvisoEspera([](const QString& texto) { imprimir(stderr, texto + u'\n'); });
     if (args.isEmpty())
         return std::nullopt;
     if (args.first() == u"--help" || args.first() == u"-h") {

@@ -1,6 +1,8 @@
 #include "consulta.h"
 
 #include "erros.h"
+#include "espera_bloqueio.h"
+#include "instalacao.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -47,6 +49,19 @@ void registrarComando(const QSqlDatabase& db, const QString& sql, const QVariant
     f.write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
 }
 
+namespace {
+
+// A statement that changes rows, as opposed to one that only reads them.
+bool escreve(const QString& sql)
+{
+    const QString inicio = sql.trimmed().left(8).toLower();
+    return !inicio.startsWith(u"select") && !inicio.startsWith(u"with");
+}
+
+thread_local QHash<QString, GuardaTransacao*> g_guardas;
+
+} // namespace
+
 QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros)
 {
     registrarComando(db, sql, parametros);
@@ -57,8 +72,15 @@ QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantLis
         falhaBanco(q.lastError(), sql);
     for (const QVariant& p : parametros)
         q.addBindValue(p);
-    if (!q.exec())
-        falhaBanco(q.lastError(), sql);
+    auto exec = [&] {
+        if (!q.exec())
+            falhaBanco(q.lastError(), sql);
+    };
+    GuardaTransacao* guarda = escreve(sql) ? GuardaTransacao::ativa(db) : nullptr;
+    if (guarda)
+        guarda->vigia().vigiar(exec);
+    else
+        exec();
     return q;
 }
 
@@ -115,10 +137,13 @@ GuardaTransacao::GuardaTransacao(QSqlDatabase db) : m_db(std::move(db))
     if (!m_db.transaction())
         falhaBanco(m_db.lastError());
     m_aberta = true;
+    g_guardas.insert(m_db.connectionName(), this);
 }
 
 GuardaTransacao::~GuardaTransacao()
 {
+    if (g_guardas.value(m_db.connectionName()) == this)
+        g_guardas.remove(m_db.connectionName());
     if (m_aberta)
         m_db.rollback();
 }
@@ -128,4 +153,16 @@ void GuardaTransacao::confirmar()
     if (!m_db.commit())
         falhaBanco(m_db.lastError());
     m_aberta = false;
+}
+
+GuardaTransacao* GuardaTransacao::ativa(const QSqlDatabase& db)
+{
+    return g_guardas.value(db.connectionName());
+}
+
+VigiaBloqueio& GuardaTransacao::vigia()
+{
+    if (!m_vigia)
+        m_vigia = std::make_unique<VigiaBloqueio>(m_db, instalacao().esperaBloqueio);
+    return *m_vigia;
 }

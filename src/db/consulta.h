@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <memory>
 
 // Every statement of the module runs through here: prepared, with bound values, and on failure
 // an ErroBanco that carries the driver's text, Firebird's code and the statement.
@@ -31,7 +32,11 @@ QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const Parametros&
 // Raises the ErroBanco for a failed query or connection.
 [[noreturn]] void falhaBanco(const QSqlError& erro, const QString& comando = {});
 
+class VigiaBloqueio;
+
 // Rolls back on destruction unless committed: every write of the module lands whole or not at all.
+// While it lives, the writes executed on its connection wait at most the installation's limit for
+// rows another user holds (ErroBloqueio), telling the user they wait.
 class GuardaTransacao {
 public:
     explicit GuardaTransacao(QSqlDatabase db);
@@ -40,9 +45,14 @@ public:
     GuardaTransacao& operator=(const GuardaTransacao&) = delete;
     void confirmar();
 
+    // The guard open on a connection of this thread, if any.
+    static GuardaTransacao* ativa(const QSqlDatabase& db);
+    VigiaBloqueio& vigia();
+
 private:
     QSqlDatabase m_db;
     bool m_aberta = false;
+    std::unique_ptr<VigiaBloqueio> m_vigia;
 };
 
 // Statement log, on request (TRELM_REGISTRO_SQL names a file): the benchmark replays exactly the

@@ -1,6 +1,7 @@
 #include "traducao_erros.h"
 
 #include "erros.h"
+#include "espera_bloqueio.h"
 #include "instalacao.h"
 
 #include <QRegularExpression>
@@ -294,6 +295,8 @@ Traducao traduzirExcecao(std::exception_ptr e, const Instalacao& inst)
             t.caixas << *c2;
         else
             t.caixas << porTextoGeral(texto, inst, t.reconectar);
+    } catch (const ErroBloqueio& erro) {
+        t.caixas << Caixa{erro.texto(), QStringLiteral("Atenção"), TipoMensagem::Aviso};
     } catch (const ErroConversao& erro) {
         t.caixas << conversao(erro.texto());
     } catch (const ErroTrelm& erro) {

@@ -5,6 +5,15 @@
 // What a run shows while it goes: the dialog and the command line each implement it. The engine
 // reports through it and never touches a window.
 
+// What a file's row shows in the run's list, by the image the dialog gives it.
+enum class EstadoArquivo {
+    ComErros = 0,      // "Dados incorretos"
+    Sucesso = 1,       // "Com Sucesso"
+    Preenchendo = 2,   // "Sendo Preenchido"
+    SemInformacao = 3, // "Nenhuma Informação": the trailer alone
+    ComAdvertencia = 4 // "Com Advertência"
+};
+
 // The row of one file in the run's file list.
 struct LinhaArquivo {
     QString arquivo;
@@ -12,7 +21,7 @@ struct LinhaArquivo {
     QString data;
     QString tamanho;
     QString status;
-    int imagem = 2; // 0 errors, 1 success, 2 being written, 3 trailer only, 4 warnings
+    EstadoArquivo estado = EstadoArquivo::Preenchendo;
 };
 
 struct EntradaLog {

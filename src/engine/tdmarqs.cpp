@@ -214,7 +214,7 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     m_tamanhoRegistro = m_leiaute ? m_leiaute->tamanhoRegistro() : 0;
     m_linhaAtual = LinhaArquivo{};
     m_linhaAtual.arquivo = Arq;
-    m_linhaAtual.imagem = 2;
+    m_linhaAtual.estado = EstadoArquivo::Preenchendo;
     m_obs->arquivoAberto(m_linhaAtual);
     m_obs->pulso();
     m_relogio.restart();
@@ -311,16 +311,16 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
     l.tamanho = QString::number(kb, 'f', 3).replace(u'.', u',') + QStringLiteral(" Kb");
     if (QtdErros > 0) {
         l.status = QString::number(QtdErros) + QStringLiteral(" ERROS!");
-        l.imagem = 0;
+        l.estado = EstadoArquivo::ComErros;
     } else if (TipoErro == u"ADVERTENCIA") {
         l.status = QStringLiteral("COM ADVERTÊNCIA!");
-        l.imagem = 4;
+        l.estado = EstadoArquivo::ComAdvertencia;
     } else {
         l.status.clear();
-        l.imagem = 1;
+        l.estado = EstadoArquivo::Sucesso;
     }
     if (tambranco99 != 0 && QtdLinha == 1)
-        l.imagem = 3;
+        l.estado = EstadoArquivo::SemInformacao;
     TipoErro.clear();
     m_obs->arquivoFechado(l);
 }

@@ -81,7 +81,7 @@ private:
 namespace {
 
 // The five states of a file in the list, as small coloured discs.
-QIcon iconeEstado(int estado)
+QIcon iconeEstado(EstadoArquivo estado)
 {
     static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 50), QColor(40, 90, 200), QColor(150, 150, 150),
                                    QColor(230, 170, 0)};
@@ -89,7 +89,7 @@ QIcon iconeEstado(int estado)
     p.fill(Qt::transparent);
     QPainter pintor(&p);
     pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setBrush(cores[std::clamp(estado, 0, 4)]);
+    pintor.setBrush(cores[static_cast<int>(estado)]);
     pintor.setPen(Qt::NoPen);
     pintor.drawEllipse(2, 2, 12, 12);
     return QIcon(p);
@@ -159,11 +159,11 @@ TFrmGeraMirva::TFrmGeraMirva(TDM& dm, TDMArqs& arqs, QWidget* parent) : QWidget(
     l1->addWidget(lstArqs, 1);
 
     auto* legenda = new QHBoxLayout;
-    const std::pair<int, const char*> estados[] = {{0, "Dados incorretos"},
-                                                   {1, "Com Sucesso"},
-                                                   {4, "Com Advertência"},
-                                                   {2, "Sendo Preenchido"},
-                                                   {3, "Nenhuma Informação"}};
+    const std::pair<EstadoArquivo, const char*> estados[] = {{EstadoArquivo::ComErros, "Dados incorretos"},
+                                                             {EstadoArquivo::Sucesso, "Com Sucesso"},
+                                                             {EstadoArquivo::ComAdvertencia, "Com Advertência"},
+                                                             {EstadoArquivo::Preenchendo, "Sendo Preenchido"},
+                                                             {EstadoArquivo::SemInformacao, "Nenhuma Informação"}};
     for (const auto& [estado, texto] : estados) {
         auto* icone = new QLabel(aba1);
         icone->setPixmap(iconeEstado(estado).pixmap(16, 16));
@@ -389,7 +389,7 @@ void TFrmGeraMirva::arquivoAberto(const LinhaArquivo& linha)
     ProgParcial->setValue(0);
     ProgTotal->setValue(ProgTotal->value() + 1);
     m_itemAtual = new QTreeWidgetItem(lstArqs, {linha.arquivo});
-    m_itemAtual->setIcon(0, iconeEstado(linha.imagem));
+    m_itemAtual->setIcon(0, iconeEstado(linha.estado));
     lstArqs->scrollToItem(m_itemAtual);
     LabArqATU->setText(QStringLiteral("Gerando o Arquivo \"%1\" ").arg(linha.arquivo));
     LabRegAtu->setText(QStringLiteral("Iniciando Registro... "));
@@ -415,8 +415,8 @@ void TFrmGeraMirva::arquivoFechado(const LinhaArquivo& linha)
     m_itemAtual->setText(2, linha.data);
     m_itemAtual->setText(3, linha.tamanho);
     m_itemAtual->setText(4, linha.status);
-    m_itemAtual->setIcon(0, iconeEstado(linha.imagem));
-    m_itemAtual->setData(0, Qt::UserRole, linha.imagem);
+    m_itemAtual->setIcon(0, iconeEstado(linha.estado));
+    m_itemAtual->setData(0, Qt::UserRole, static_cast<int>(linha.estado));
     ProgParcial->setValue(ProgParcial->maximum());
 }
 

@@ -1,3 +1,4 @@
+#include "ordem_geracao.h"
 #include "conexao.h"
 #include "conjunto_dados.h"
 #include "demo.h"

@@ -92,7 +92,7 @@ private Q_SLOTS:
     {
         arqs.Criar_Arquivo(QStringLiteral("REC0117.txt"));
         QCOMPARE(obs.abertos.size(), 1);
-        QCOMPARE(obs.abertos[0].imagem, 2);
+        QCOMPARE(obs.abertos[0].estado, EstadoArquivo::Preenchendo);
         arqs.GravaLinha(registro(QStringLiteral("primeiro")));
         arqs.GravaLinha(registro(QStringLiteral("segundo")));
         arqs.Fechar_Arquivo();
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(l.data, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(l.tamanho, QStringLiteral("0,059 Kb"));
         QCOMPARE(l.status, QString());
-        QCOMPARE(l.imagem, 1);
+        QCOMPARE(l.estado, EstadoArquivo::Sucesso);
         QVERIFY(arqs.CdsLog.empty());
     }
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
         arqs.Fechar_Arquivo();
         QCOMPARE(conteudo(caminho(QStringLiteral("IDE.TXT"))), QByteArray("5208707\r\n"));
         QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("1"));
-        QCOMPARE(obs.fechados.value(0).imagem, 1);
+        QCOMPARE(obs.fechados.value(0).estado, EstadoArquivo::Sucesso);
     }
 
     void somenteTrailer()
@@ -126,7 +126,7 @@ private Q_SLOTS:
         arqs.Fechar_Arquivo();
         QCOMPARE(conteudo(caminho(QStringLiteral("AOC0117.txt"))), QByteArray("99          000001\r\n"));
         QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("1"));
-        QCOMPARE(obs.fechados.value(0).imagem, 3);
+        QCOMPARE(obs.fechados.value(0).estado, EstadoArquivo::SemInformacao);
     }
 
     void tamanhoEmKb()
@@ -181,7 +181,7 @@ private Q_SLOTS:
         arqs.GravaLinha(registro(QStringLiteral("x")));
         arqs.Fechar_Arquivo();
         QCOMPARE(obs.fechados.value(0).status, QStringLiteral("COM ADVERTÊNCIA!"));
-        QCOMPARE(obs.fechados.value(0).imagem, 4);
+        QCOMPARE(obs.fechados.value(0).estado, EstadoArquivo::ComAdvertencia);
 
         arqs.Criar_Arquivo(QStringLiteral("ANL0117.txt"));
         arqs.Log("M.ANL.0001", "Aviso", "A", arqs.Arq, "p", "s", arqs.Seq);
@@ -189,7 +189,7 @@ private Q_SLOTS:
         arqs.GravaLinha(registro(QStringLiteral("x")));
         arqs.Fechar_Arquivo();
         QCOMPARE(obs.fechados.value(1).status, QStringLiteral("1 ERROS!"));
-        QCOMPARE(obs.fechados.value(1).imagem, 0);
+        QCOMPARE(obs.fechados.value(1).estado, EstadoArquivo::ComErros);
         QCOMPARE(obs.contaErros, QStringLiteral("1 Erro Encontrado."));
     }
 
@@ -205,7 +205,8 @@ private Q_SLOTS:
         arqs.Fechar_Arquivo();
         QCOMPARE(obs.fechados.value(0).status, QStringLiteral("2 ERROS!"));
         QCOMPARE(obs.fechados.value(1).status, QStringLiteral("1 ERROS!"));
-        QCOMPARE(obs.fechados.value(1).imagem, 3); // the trailer alone shows "no information", errors or not
+        QCOMPARE(obs.fechados.value(1).estado,
+                 EstadoArquivo::SemInformacao); // the trailer alone shows "no information", errors or not
         QCOMPARE(arqs.ErrosGeral, 3);
         QCOMPARE(obs.contaErros, QStringLiteral("3 Erros Encontrados."));
     }
@@ -255,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(e.linha, 2);
         QVERIFY(e.problema.contains(QStringLiteral("20 caracteres")));
         QVERIFY(e.problema.contains(QStringLiteral("têm 18")));
-        QCOMPARE(obs.fechados.value(0).imagem, 0);
+        QCOMPARE(obs.fechados.value(0).estado, EstadoArquivo::ComErros);
         QCOMPARE(arqs.ErrosGeral, 1);
         // The record is written as the data give it.
         QVERIFY(conteudo(caminho(QStringLiteral("CTB0117.txt"))).contains("10-12345678,90000002\r\n"));
@@ -304,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(conteudo(caminho(QStringLiteral("OPS0117.txt"))), kArquivoAnterior);
         QVERIFY(partes().isEmpty());
         QCOMPARE(obs.fechados.size(), 1);
-        QCOMPARE(obs.abertos.value(1).imagem, 2);
+        QCOMPARE(obs.abertos.value(1).estado, EstadoArquivo::Preenchendo);
     }
 
     void cancelamentoAoFechar()

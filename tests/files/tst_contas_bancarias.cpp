@@ -1,16 +1,12 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
 
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-// An amount as a V field: "1300" -> "0000001300,00", "-100" -> "-000000100,00".
-QString v(const char* valor, int tamanho = 13)
+// A whole amount as a V field: "1300" -> "0000001300,00", "-100" -> "-000000100,00".
+QString reais(const char* valor, int tamanho = 13)
 {
     const QString t = QString::fromLatin1(valor) + QStringLiteral(",00");
     if (t.startsWith(u'-'))
@@ -106,22 +102,18 @@ const QString kSemDados = QStringLiteral("01") + "05" + "237" + "0000" + "000000
 const QString kAplicacao = QStringLiteral("01") + "05" + "777" + "7777" + "000114110501" + "7" + "01";
 const QString kCaixa = QStringLiteral("01") + "05" + "999" + "9999" + "999999999999" + "9" + "03";
 
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(6, u'0');
-}
-
 QString r10(const QString& conta, const char* inicial, const char* entradas, const char* saidas, const char* final,
             int linha)
 {
-    return QStringLiteral("10") + conta + v(inicial) + v(entradas) + v(saidas) + v(final) + brancos(10) + seq(linha);
+    return QStringLiteral("10") + conta + reais(inicial) + reais(entradas) + reais(saidas) + reais(final) +
+           brancos(10) + seq(linha);
 }
 
 QString r11(const QString& conta, const char* fonte, const char* inicial, const char* entradas, const char* saidas,
             const char* final, int linha)
 {
-    return QStringLiteral("11") + conta + QLatin1StringView(fonte) + v(inicial) + v(entradas) + v(saidas) +
-           v(final, 17) + seq(linha);
+    return QStringLiteral("11") + conta + QLatin1StringView(fonte) + reais(inicial) + reais(entradas) + reais(saidas) +
+           reais(final, 17) + seq(linha);
 }
 
 // The six balances of records 90 and 91: cash, bank and investment at the start of the year, then
@@ -130,7 +122,7 @@ QString saldos(std::initializer_list<const char*> valores)
 {
     QString r;
     for (const char* valor : valores)
-        r += v(valor);
+        r += reais(valor);
     return r;
 }
 

@@ -1,24 +1,10 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 #include "licitacao.h"
 
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
-
-QString n(qint64 v, int tamanho)
-{
-    return QString::number(v).rightJustified(tamanho, u'0');
-}
 
 // The client record, a city hall with two units and a budget line of services on unit 02, and
 // the creditors each test may point at.

@@ -1,28 +1,9 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const char* v, int n)
-{
-    return QString::fromUtf8(v).leftJustified(n, u' ', true);
-}
-
-QString v(const char* valor)
-{
-    return QString::fromLatin1(valor).rightJustified(13, u'0');
-}
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(6, u'0');
-}
 
 // The city hall (entity 1) and the entities it transfers money to, one of each kind the court
 // tells apart (tabempresa.tipo 2, 4, 12, and 7 for any other), one of them of code 105. The city

@@ -1,3 +1,4 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 #include "instalacao.h"
 
@@ -5,16 +6,6 @@
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
 
 const QString kHoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
 
@@ -327,7 +318,7 @@ private Q_SLOTS:
         const ArquivoGerado vazio =
             gerarArquivo(amb, QStringLiteral("FOLHA"), QStringLiteral("EFP"), QStringLiteral("05"), 1);
         QCOMPARE(vazio.linhas, QStringList{QStringLiteral("99") + brancos(52) + "000001"});
-        QCOMPARE(vazio.linhaProgresso.imagem, 3);
+        QCOMPARE(vazio.linhaProgresso.estado, EstadoArquivo::SemInformacao);
     }
 };
 

@@ -1,18 +1,9 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
 
 // The city hall (court entity type 01, organ 01), an entity of a kind without court code, the
 // council that receives the city hall's transfers, units, and the court's chart for the accounts

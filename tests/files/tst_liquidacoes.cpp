@@ -1,23 +1,9 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
-
-QString n(qint64 v, int tamanho)
-{
-    return QString::number(v).rightJustified(tamanho, u'0');
-}
 
 // A city hall with a budget line (ficha 1, unit 02), a carried-over line (ficha 2), a creditor,
 // and three commitments: 123 of the exercise, 45 carried over from 2016 (its unit of then 01)

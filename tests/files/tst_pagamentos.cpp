@@ -1,29 +1,10 @@
+#include "campos_teste.h"
 #include "erros.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
-
-QString n(qint64 v, int tamanho)
-{
-    return QString::number(v).rightJustified(tamanho, u'0');
-}
-
-QString v(const char* valor)
-{
-    return QString::fromLatin1(valor).rightJustified(13, u'0');
-}
 
 // A city hall with a budget line (ficha 1, unit 02), a carried-over line (ficha 2) and an
 // extra-budget line of the INSS withheld (ficha 3); the withholdings' revenue lines (10, 11); the

@@ -1,18 +1,9 @@
+#include "campos_teste.h"
 #include "gerador_teste.h"
 
 #include <QTest>
 
 namespace {
-
-QString brancos(int n)
-{
-    return QString(n, u' ');
-}
-
-QString s(const QString& v, int n)
-{
-    return v.leftJustified(n, u' ', true);
-}
 
 // The city hall (organ 01) and a merged institute that carries the same court organ code, the
 // council (organ 02), their units, the revenue codes and one bank account of the finance unit
@@ -312,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(r.linhas.value(0).mid(128, 13), QStringLiteral("0000000018,00"));
         QCOMPARE(r.linhas.value(3), QStringLiteral("11") + "0105" + "017210102" + "104" + "0001" + "000000001234" +
                                         "5" + "01" + "0000000010,00" + brancos(104) + "000004");
-        QCOMPARE(r.linhaProgresso.imagem, 0);
+        QCOMPARE(r.linhaProgresso.estado, EstadoArquivo::ComErros);
 
         // ARE checks nothing.
         QVERIFY(are(amb).log.empty());
@@ -336,7 +327,7 @@ private Q_SLOTS:
 
         const ArquivoGerado abril = rec(amb, "04");
         QCOMPARE(abril.linhas, QStringList{QStringLiteral("99") + brancos(152) + "000001"});
-        QCOMPARE(abril.linhaProgresso.imagem, 3);
+        QCOMPARE(abril.linhaProgresso.estado, EstadoArquivo::SemInformacao);
         const ArquivoGerado semAnulacao = are(amb, "04");
         QCOMPARE(semAnulacao.linhas, QStringList{QStringLiteral("99") + brancos(281) + "000001"});
     }
