@@ -2,7 +2,8 @@
 // annexes, with the signature block switched on, and the client's logo; the names of the budget's
 // levels and of the revenue code's titles; the functional classification and the kind of credit
 // of the budget lines, the source of the revenue lines; the budget changes of the city hall; the
-// marks of a reinforcement, of a "DA" annulment and of the payroll on some of its commitments.
+// marks of a reinforcement, of a "DA" annulment and of the payroll on some of its commitments;
+// the kind of the carried-over commitments' line and a cancellation of one of them.
 // Nothing here is a document of the court's monthly files: their run is the same with or without
 // this part.
 #include "demo.h"
@@ -291,6 +292,27 @@ void empenhos(Demo& d)
                {inicio, fim});
 }
 
+// What the payables annexes read: the carried-over commitments' line is of processed amounts,
+// each commitment counts its liquidations, and the street cleaning carried over from last year is
+// cancelled in part in March.
+void apagar(Demo& d)
+{
+    d.executar(QStringLiteral("update desdis set rproc = 'S' where balco starting with '3211'"));
+    d.executar(QStringLiteral("update despes p set subem = (select count(*) from dessub s where s.pkemp = p.pkemp)"));
+    ConjuntoDados limpeza;
+    limpeza.abrir(d.db,
+                  QStringLiteral("select p.pkemp, p.ficha, p.nempg, p.codif from despes p join desdis d on d.ficha = "
+                                 "p.ficha where d.balco starting with '3211' and p.produ = 'LIMPEZA URBANA'"));
+    if (!limpeza.vazio()) {
+        const Linha l = limpeza.primeira();
+        d.inserir(QStringLiteral("despes"),
+                  {"pkemp", "pkempa", "ficha", "nempg", "datae", "vadem", "codif", "tpem", "produ"},
+                  {{d.proximoId(QStringLiteral("despes")), l["pkemp"].inteiro(), l["ficha"].inteiro(),
+                    l["nempg"].inteiro(), d.data(3, 15), centavos(-50'000 * d.escala), l["codif"].inteiro(), "OR",
+                    QStringLiteral("CANCELAMENTO DE PARTE DO RESTO A PAGAR")}});
+    }
+}
+
 } // namespace
 
 void demoAnexos(Demo& d)
@@ -298,6 +320,7 @@ void demoAnexos(Demo& d)
     nomes(d);
     orcamento(d);
     empenhos(d);
+    apagar(d);
 
     d.inserir(
         QStringLiteral("paramrelatorio"),

@@ -1,5 +1,6 @@
 #include "anexo.h"
 
+#include "apagar.h"
 #include "comparativos.h"
 #include "funcoes.h"
 #include "listagens.h"
@@ -48,14 +49,14 @@ std::span<const Anexo> anexos()
     static const Anexo tabela[] = {
         {"rendas-locais", "Rendas Locais", anexoRendasLocais},
         {"pagamentos", "Listagem de Pagamentos", anexoListagemPagamentos},
-        {"despesa-a-pagar", "Despesa a Pagar", nullptr},
+        {"despesa-a-pagar", "Despesa a Pagar", anexoDespesaAPagar},
         {"cronograma-mensal", "Cronograma Mensal", nullptr},
         {"pagamento-pessoal", "Analítico de Pagamento (Pessoal)", anexoPagamentoPessoal},
         {"comparativo-despesa", "Comparativo Despesa", anexoComparativoDespesa},
         {"comparativo-receita", "Comparativo Receita", anexoComparativoReceita},
         {"balancete-financeiro", "Balancete Financeiro", nullptr},
         {"empenhos", "Relação de Empenhos", anexoRelacaoEmpenhos},
-        {"restos-a-pagar", "Relação de Restos a Pagar", nullptr},
+        {"restos-a-pagar", "Relação de Restos a Pagar", anexoRestosAPagar},
         {"receitas-despesas-extras", "Relação Receita e Despesas Extras", anexoReceitasDespesasExtras},
     };
     return tabela;

@@ -147,8 +147,8 @@ ResultadoAnexo anexoRelacaoEmpenhos(const ContextoAnexo& c)
         const Decimal naoLiquidado = l["vadem"].decimal() + somaDe(reforcos, l["pkemp"]) - liquidado;
         s.linhas.push_back({{},
                             {comZeros(l["ficha"].inteiro(), 4), comZeros(l["nempg"].inteiro(), 7), l["datae"].texto(),
-                             dotacao(l, 16, 9), QString(l["fongrupo"].texto() + l["foncodigo"].texto()), l["fornecedor"].texto(),
-                             liquidado, naoLiquidado}});
+                             dotacao(l, 16, 9), QString(l["fongrupo"].texto() + l["foncodigo"].texto()),
+                             l["fornecedor"].texto(), liquidado, naoLiquidado}});
     }
     r.modelo.secoes.push_back(std::move(s));
     r.modelo.textosFinais = {

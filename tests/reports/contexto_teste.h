@@ -20,7 +20,11 @@ inline ContextoAnexo contextoTeste(AmbienteTeste& amb, int mes, int entidade = 1
     return c;
 }
 
+// One band a line: a line break inside a cell (a column title of two lines) is written "\n".
 inline QString diferencaDasBandas(const ModeloRelatorio& m, const QString& nome)
 {
-    return diferencaDoEsperado(QuadroRelatorio(m).bandas(), QStringLiteral(TRELM_DIR_ESPERADOS "/") + nome);
+    QStringList bandas = QuadroRelatorio(m).bandas();
+    for (QString& b : bandas)
+        b.replace(u'\n', QStringLiteral("\\n"));
+    return diferencaDoEsperado(bandas, QStringLiteral(TRELM_DIR_ESPERADOS "/") + nome);
 }
