@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -33,10 +34,14 @@ int main(int argc, char** argv)
         QString ini;
         return executarLinhaComando(args, ini).value_or(Saida::Uso);
     }
-    if (ehComandoSemJanela(args)) {
+    if (!pedeJanelaPrincipal(args)) {
         QCoreApplication app(argc, argv);
         QString ini;
         return executarLinhaComando(args, ini).value_or(Saida::Uso);
+    }
+    if (const QString falta = faltaTela(); !falta.isEmpty()) {
+        std::fprintf(stderr, "%s\n", falta.toLocal8Bit().constData());
+        return Saida::Falha;
     }
 
     TrelmApplication app(argc, argv);

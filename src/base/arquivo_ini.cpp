@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 ArquivoIni ArquivoIni::ler(const QString& caminho)
 {
@@ -34,9 +35,16 @@ ArquivoIni ArquivoIni::deTexto(const QString& texto)
         const auto igual = linha.indexOf(u'=');
         if (igual <= 0)
             continue;
-        ini.m_entradas.push_back({secao, linha.left(igual).trimmed(), linha.mid(igual + 1)});
+        // Blanks around "=" and after the value are the editor's, not the value's.
+        ini.m_entradas.push_back({secao, linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed()});
     }
     return ini;
+}
+
+bool ArquivoIni::temSecao(QStringView secao) const
+{
+    return std::any_of(m_entradas.cbegin(), m_entradas.cend(),
+                       [&](const Entrada& e) { return e.secao.compare(secao, Qt::CaseInsensitive) == 0; });
 }
 
 std::optional<QString> ArquivoIni::valor(QStringView secao, QStringView chave) const

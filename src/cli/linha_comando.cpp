@@ -67,7 +67,11 @@ struct Argumentos {
         Argumentos a;
         for (int i = 0; i < args.size(); ++i) {
             const QString& arg = args[i];
-            if (comValor.contains(arg)) {
+            if ((comValor.contains(arg) || flags.contains(arg)) && a.valores.contains(arg)) {
+                a.erros << QStringLiteral("a opção %1 foi informada mais de uma vez").arg(arg);
+                if (comValor.contains(arg))
+                    ++i;
+            } else if (comValor.contains(arg)) {
                 if (i + 1 >= args.size())
                     a.erros << QStringLiteral("falta o valor de %1").arg(arg);
                 else
@@ -286,9 +290,9 @@ int comandoGerar(const QStringList& args)
     int status = Saida::Sucesso;
     try {
         const ResultadoGeracao r = arqs.Gera_arquivos(tipo, entidade, QDir(saida).absolutePath() + u'/', mes);
-        status = r == ResultadoGeracao::Recusado ? Saida::Recusado
-                 : arqs.ErrosGeral > 0           ? Saida::ComErros
-                                                 : Saida::Sucesso;
+        status = r == ResultadoGeracao::Recusado                           ? Saida::Recusado
+                 : arqs.ErrosGeral > 0 || arqs.arquivosIndisponiveis() > 0 ? Saida::ComErros
+                                                                           : Saida::Sucesso;
     } catch (...) {
         observador.limparProgresso();
         imprimirFalha(std::current_exception(), dm.get());
@@ -464,9 +468,21 @@ bool ehComandoDeRelatorio(const QStringList& args)
     return !args.isEmpty() && args.first() == u"relatorio";
 }
 
-bool ehComandoSemJanela(const QStringList& args)
+bool pedeJanelaPrincipal(const QStringList& args)
 {
-    return !args.isEmpty() && (comandos().contains(args.first()) || args.first() == u"--help" || args.first() == u"-h");
+    return args.isEmpty() || (args.size() == 2 && args.first() == u"--ini");
+}
+
+QString faltaTela()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QStringLiteral("A janela principal do TRELM GO precisa de uma tela gráfica, e nenhuma foi encontrada "
+                              "(DISPLAY e WAYLAND_DISPLAY vazias).\n"
+                              "Sem tela, os arquivos são gerados pela linha de comando: trelm-go gerar --help");
+#endif
+    return {};
 }
 
 std::optional<int> executarLinhaComando(const QStringList& args, QString& arquivoIni)

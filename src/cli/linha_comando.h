@@ -8,8 +8,12 @@
 // `arquivoIni` holds the --ini given, if any).
 std::optional<int> executarLinhaComando(const QStringList& args, QString& arquivoIni);
 
-// Whether the arguments name a command (so no display is needed).
-bool ehComandoSemJanela(const QStringList& args);
+// Whether the arguments ask for the main window: none, or just "--ini FILE". Anything else is a
+// command (or wrong usage), answered without a display.
+bool pedeJanelaPrincipal(const QStringList& args);
+
+// Why the main window cannot open here (no graphical display), or nothing when it can.
+QString faltaTela();
 // Whether the command lays out a report: it needs fonts (a QGuiApplication), though no display.
 bool ehComandoDeRelatorio(const QStringList& args);
 

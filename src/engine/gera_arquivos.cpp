@@ -77,7 +77,11 @@ bool TDMArqs::verificarEntidade()
     ConjuntoDados cds(QStringLiteral("CdsAux"));
     Abrir(cds, QStringLiteral("select codaudesp, tipo from tabempresa where empresa = :entidade"),
           {{QStringLiteral("entidade"), Entidade.toInt()}});
-    EntidadeTCE = cds.vazio() ? QString() : cds[0]["codaudesp"].texto();
+    if (cds.vazio()) {
+        uniMENSAGEM(QStringLiteral("Entidade %1 não cadastrada").arg(Entidade), TipoMensagem::Aviso);
+        return false;
+    }
+    EntidadeTCE = cds[0]["codaudesp"].texto();
     const QString tipo = cds.vazio() ? QString() : cds[0]["tipo"].texto();
     DtGeracao = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
     const QString configurar = QStringLiteral("\rClique no botão Configurações e informe!!!");
@@ -166,6 +170,14 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
                 QStringLiteral("O exercício do cadastro do cliente (\"%1\") não tem quatro dígitos.").arg(Exerc));
 
         m_contexto = ContextoGeracao{tipo, ug, EntidadeTCE, CodMun, PeriodoMes{comMes ? mes : QString(), Exerc}};
+        m_indisponiveis = static_cast<int>(
+            std::count_if(arquivos.cbegin(), arquivos.cend(), [](const ArquivoGeracao& a) { return !a.gerador; }));
+        // A run that could write nothing at all is no success to report.
+        if (m_indisponiveis == arquivos.size()) {
+            uniMENSAGEM(QStringLiteral("Nenhum arquivo deste tipo de geração está disponível nesta versão!!!"),
+                        TipoMensagem::Aviso);
+            return ResultadoGeracao::Recusado;
+        }
         m_obs->inicioGeracao(static_cast<int>(arquivos.size()));
         for (const ArquivoGeracao& a : arquivos) {
             const QString nome = a.nome(comMes ? mes : QString(), Exerc);
@@ -184,8 +196,17 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
         throw;
     }
 
+    // Files of the run that this version does not write are no success either: the user must know
+    // that the set is not complete.
+    const QString faltam =
+        m_indisponiveis == 0
+            ? QString()
+            : QStringLiteral("\r%1 arquivo(s) desta geração não foram gravados: não estão disponíveis nesta versão.")
+                  .arg(m_indisponiveis);
     if (ErrosGeral > 0)
-        uniMENSAGEM(QStringLiteral("Arquivos gerados com Erro!!!"), TipoMensagem::Erro);
+        uniMENSAGEM(QStringLiteral("Arquivos gerados com Erro!!!") + faltam, TipoMensagem::Erro);
+    else if (m_indisponiveis > 0)
+        uniMENSAGEM(QStringLiteral("Arquivos gerados com Sucesso!!!") + faltam, TipoMensagem::Aviso);
     else
         uniMENSAGEM(QStringLiteral("Arquivos gerados com Sucesso!!!"), TipoMensagem::Informacao);
     return ResultadoGeracao::Gerado;

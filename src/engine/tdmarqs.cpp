@@ -175,6 +175,7 @@ void TDMArqs::iniciarExecucao()
     QtdLinha = 0;
     QtdErros = 0;
     ErrosGeral = 0;
+    m_indisponiveis = 0;
     TipoErro.clear();
     m_relogio.restart();
 }

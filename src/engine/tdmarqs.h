@@ -146,6 +146,8 @@ public:
     // For tests: the next line written fails as the operating system fails with `erro` (errno).
     static void simularFalhaDeEscrita(int erro);
     static QString textoContaErros(int erros);
+    // Files of the last run's order that this version does not write.
+    int arquivosIndisponiveis() const { return m_indisponiveis; }
 
 private:
     void verificarCancelamento();
@@ -159,6 +161,7 @@ private:
 
     QSqlDatabase m_db;
     TabelaOrdem m_ordem = nullptr;
+    int m_indisponiveis = 0;
     ContextoGeracao m_contexto;
     const LeiauteArquivo* m_leiaute = nullptr;
     TDM* m_dm = nullptr;

@@ -11,8 +11,10 @@ std::optional<QString> NumeracaoContabil::verificar(int entidade, int mes) const
 {
     ConjuntoDados cds(QStringLiteral("CdsAux"));
     cds.abrir(m_db, QStringLiteral("select trava, travadiario from tabempresa where empresa = ?"), {entidade});
-    const QDate trava = cds.vazio() ? QDate() : cds[0]["trava"].data();
-    const QDate travaDiario = cds.vazio() ? QDate() : cds[0]["travadiario"].data();
+    if (cds.vazio())
+        return QStringLiteral("Entidade %1 não cadastrada").arg(entidade);
+    const QDate trava = cds[0]["trava"].data();
+    const QDate travaDiario = cds[0]["travadiario"].data();
     if (!trava.isValid())
         return QStringLiteral("Diário Razão não lançado para a Entidade");
     // Only the month of each date counts: the database holds one exercise.

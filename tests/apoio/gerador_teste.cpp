@@ -2,7 +2,9 @@
 
 #include "ordem_geracao.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -61,5 +63,33 @@ ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QSt
             r.linhas << QStringDecoder("windows-1252").decode(l.endsWith('\r') ? l.chopped(1) : l);
     r.log = arqs.CdsLog;
     r.linhaProgresso = obs.fechado;
+    return r;
+}
+
+int arquivosIndisponiveis(const QString& tipoArq)
+{
+    int n = 0;
+    for (const ArquivoGeracao& a : ordemGeracao(tipoArq))
+        if (!a.gerador)
+            ++n;
+    return n;
+}
+
+ProgramaExecutado executarPrograma(const QStringList& argumentos, const QProcessEnvironment& ambiente, int limiteMs)
+{
+    ProgramaExecutado r;
+    QProcess p;
+    p.setProcessEnvironment(ambiente.isEmpty() ? QProcessEnvironment::systemEnvironment() : ambiente);
+    QElapsedTimer relogio;
+    relogio.start();
+    p.start(QStringLiteral(TRELM_PROGRAMA), argumentos);
+    const bool terminou = p.waitForFinished(limiteMs);
+    r.milissegundos = relogio.elapsed();
+    if (!terminou)
+        p.kill();
+    p.waitForFinished();
+    r.saida = QString::fromUtf8(p.readAllStandardOutput());
+    r.erro = QString::fromUtf8(p.readAllStandardError());
+    r.status = terminou && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;
 }

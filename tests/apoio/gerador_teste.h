@@ -3,6 +3,7 @@
 #include "ambiente_teste.h"
 #include "tdmarqs.h"
 
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -22,3 +23,17 @@ struct ArquivoGerado {
 
 ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QString& codigo, const QString& mes,
                            int entidade);
+
+// Files of a run type that this version does not write yet: while there are any, a run that
+// writes everything else still ends with a warning (exit status 1) and says so.
+int arquivosIndisponiveis(const QString& tipoArq);
+
+// The program itself run as a user would, with its exit status and what it printed.
+struct ProgramaExecutado {
+    int status = -1; // -1: it did not end normally (a crash, or it did not end in time)
+    QString saida;
+    QString erro;
+    qint64 milissegundos = 0;
+};
+ProgramaExecutado executarPrograma(const QStringList& argumentos, const QProcessEnvironment& ambiente = {},
+                                   int limiteMs = 120000);

@@ -40,8 +40,8 @@ private Q_SLOTS:
         QCOMPARE(c.exercicio(), QStringLiteral("2017"));
         QCOMPARE(c.servidor, QStringLiteral("srv01"));
         QCOMPARE(c.servidorTabdef, QStringLiteral("srv01"));                  // defaults to Servidor
-        QCOMPARE(c.caminhoBaseDados, QStringLiteral(" C:\\VARN_8\\Bases\\")); // not trimmed
-        QCOMPARE(c.caminhoBaseDadosTabdef, QStringLiteral(" C:\\VARN_8"));    // cut after VARN_8
+        QCOMPARE(c.caminhoBaseDados, QStringLiteral("C:\\VARN_8\\Bases\\")); // blanks around go
+        QCOMPARE(c.caminhoBaseDadosTabdef, QStringLiteral("C:\\VARN_8"));    // cut after VARN_8
         QCOMPARE(c.soServidor, QStringLiteral("WINDOWS"));
         QCOMPARE(c.dll, QStringLiteral("fbclient.dll"));
         QCOMPARE(c.terminalServices, QStringLiteral("N"));

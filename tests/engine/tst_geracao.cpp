@@ -1,4 +1,5 @@
 #include "ambiente_teste.h"
+#include "gerador_teste.h"
 #include "mensagens_capturadas.h"
 #include "ordem_geracao.h"
 #include "tdmarqs.h"
@@ -37,12 +38,29 @@ struct Execucao {
     QStringList arquivosGravados;
 };
 
-Execucao executar(AmbienteTeste& amb, const QString& tipo, int entidade, const QString& mes)
+// A version that writes one file of the month, or none.
+const LeiauteArquivo& leiauteUm()
+{
+    static const LeiauteArquivo l{QStringLiteral("UM"), 8, {}};
+    return l;
+}
+void geradorUm(TDMArqs&, const ContextoGeracao&) {}
+QList<ArquivoGeracao> umDisponivel(const QString&)
+{
+    return {{"MENSAL", 1, "UM", leiauteUm, geradorUm}, {"MENSAL", 2, "DOIS", nullptr, nullptr}};
+}
+QList<ArquivoGeracao> nenhumDisponivel(const QString&)
+{
+    return {{"MENSAL", 1, "UM", nullptr, nullptr}, {"MENSAL", 2, "DOIS", nullptr, nullptr}};
+}
+
+Execucao executar(AmbienteTeste& amb, const QString& tipo, int entidade, const QString& mes,
+                  TabelaOrdem ordem = ordemGeracao)
 {
     QTemporaryDir saida;
     MensagensCapturadas msgs;
     Execucao e;
-    TDMArqs arqs(amb.dm().Conexao, ordemGeracao);
+    TDMArqs arqs(amb.dm().Conexao, ordem);
     arqs.setDM(&amb.dm());
     arqs.setObservador(&e.obs);
     e.resultado = arqs.Gera_arquivos(tipo, entidade, saida.path(), mes);
@@ -185,6 +203,25 @@ private Q_SLOTS:
         QVERIFY(e.obs.indisponiveis.isEmpty());
     }
 
+    // Files of the run this version does not write make the run's end a warning that says so; a
+    // run that could write no file at all is refused, never a success.
+    void arquivosForaDestaVersao()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        const Execucao parte = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03"), umDisponivel);
+        QCOMPARE(parte.resultado, ResultadoGeracao::Gerado);
+        QCOMPARE(parte.arquivosGravados, QStringList{QStringLiteral("UM0317.txt")});
+        QCOMPARE(parte.mensagens,
+                 QStringList{QStringLiteral("Arquivos gerados com Sucesso!!!\r1 arquivo(s) desta geração não foram "
+                                            "gravados: não estão disponíveis nesta versão.")});
+        const Execucao nada = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03"), nenhumDisponivel);
+        QCOMPARE(nada.resultado, ResultadoGeracao::Recusado);
+        QVERIFY(nada.arquivosGravados.isEmpty());
+        QCOMPARE(nada.mensagens,
+                 QStringList{QStringLiteral("Nenhum arquivo deste tipo de geração está disponível nesta versão!!!")});
+    }
+
     void numeroDeControleDoMes()
     {
         AmbienteTeste amb;
@@ -262,11 +299,19 @@ private Q_SLOTS:
                            "insert into responsaveis (codigo, empresa, tipo_resp, cpf, nome, data_inicio, data_fim) "
                            "values (1, 1, '1', '11144477735', 'GESTOR', '2017-01-01', '2017-12-31');"));
         amb.liberar();
-        QCOMPARE(rodar(base, &out, &err), 0);
-        QVERIFY(out.contains(QStringLiteral("Arquivos gerados com Sucesso!!!")));
+        // Files this version does not write yet turn the success into a warning, said in the message.
+        const int faltam = arquivosIndisponiveis(QStringLiteral("MENSAL"));
+        QCOMPARE(rodar(base, &out, &err), faltam > 0 ? 1 : 0);
+        QVERIFY(QString(out + err).contains(QStringLiteral("Arquivos gerados com Sucesso!!!")));
+        QCOMPARE(QString(out + err).contains(QStringLiteral("não estão disponíveis nesta versão")), faltam > 0);
         QVERIFY(QFile::exists(saida.filePath(QStringLiteral("UOC0317.txt"))));
 
         // A missing database ends the run before anything: a failure.
+        {
+            QFile ini(saida.filePath(QStringLiteral("nada.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[VARN]\nANO=2017\nCaminho_Base_Dados=/nao/existe/\n");
+        }
         QCOMPARE(
             rodar({QStringLiteral("gerar"), QStringLiteral("--tipo"), QStringLiteral("MENSAL"), QStringLiteral("--mes"),
                    QStringLiteral("03"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"),

@@ -174,7 +174,7 @@ private Q_SLOTS:
             rodar({QStringLiteral("--mes"), QStringLiteral("04"), QStringLiteral("--entidade"), QStringLiteral("1")},
                   &err, QStringLiteral("/nao/existe.ini")),
             3);
-        QVERIFY(err.startsWith(QStringLiteral("Erro ao Conectar!!!")));
+        QVERIFY(err.startsWith(QStringLiteral("O arquivo de configuração \"/nao/existe.ini\" não foi encontrado.")));
     }
 };
 

@@ -100,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(saida.filePath(QStringLiteral("IDE.TXT"))));
         QVERIFY(QFile::exists(saida.filePath(QStringLiteral("UOC0317.txt"))));
         // No manager and no transparency link for this entity: the run ends with errors.
-        QCOMPARE(fim, QStringList{QStringLiteral("Arquivos gerados com Erro!!!")});
+        QCOMPARE(fim.size(), 1);
+        QVERIFY(fim[0].startsWith(QStringLiteral("Arquivos gerados com Erro!!!")));
         QCOMPARE(dlg.Abas->currentIndex(), 1);
         QVERIFY(dlg.BtnOk->isEnabled());
         QVERIFY(!dlg.BtnCancel->isEnabled());
