@@ -154,7 +154,13 @@ private Q_SLOTS:
     {
         const QString pdf = saida.filePath(QStringLiteral("falha.pdf"));
         QStringList semBase = args(QStringLiteral("rendas-locais"), QStringLiteral("1"), pdf);
-        semBase.last() = saida.filePath(QStringLiteral("nada.ini"));
+        semBase.last() = saida.filePath(QStringLiteral("sem-base.ini"));
+        QFile ini(semBase.last());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[VARN]\nANO=2017\nCaminho_Base_Dados=%1/\n")
+                      .arg(saida.filePath(QStringLiteral("nada")))
+                      .toUtf8());
+        ini.close();
         Execucao e = rodar(semBase);
         QCOMPARE(e.status, 3);
         QVERIFY2(e.erros.contains(QStringLiteral("Erro ao Conectar!!!")), qPrintable(e.erros));
