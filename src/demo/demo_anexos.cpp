@@ -3,7 +3,8 @@
 // levels and of the revenue code's titles; the functional classification and the kind of credit
 // of the budget lines, the source of the revenue lines; the budget changes of the city hall; the
 // marks of a reinforcement, of a "DA" annulment and of the payroll on some of its commitments;
-// the kind of the carried-over commitments' line and a cancellation of one of them.
+// the kind of the carried-over commitments' line and a cancellation of one of them; the cash
+// titles, the revenue forecast and the expense schedule by month.
 // Nothing here is a document of the court's monthly files: their run is the same with or without
 // this part.
 #include "demo.h"
@@ -168,6 +169,17 @@ const std::pair<const char*, const char*> titulosReceita[] = {
     {"95.1721.01.00", "DEDUÇÃO DO FPM"},
     {"95.1722.00.00", "DEDUÇÕES DAS TRANSFERÊNCIAS DO ESTADO"},
     {"95.1722.01.00", "DEDUÇÃO DA PARTICIPAÇÃO NA RECEITA DO ESTADO"},
+    {"9500.00.00.00", "DEDUÇÕES DA RECEITA PARA O FUNDEB"},
+};
+
+// The suite's chart: the cash titles and the one above them. The transit title has no
+// sub-account, so no balance.
+const std::pair<const char*, const char*> titulosContabeis[] = {
+    {"31100000", "DISPONÍVEL"},
+    {"31110100", "CAIXA"},
+    {"31120100", "BANCOS CONTA MOVIMENTO"},
+    {"31130100", "VALORES EM TRÂNSITO"},
+    {"31140100", "APLICAÇÕES FINANCEIRAS"},
 };
 
 template <size_t N> QList<QVariantList> pares(const std::pair<const char*, const char*> (&tabela)[N])
@@ -313,6 +325,64 @@ void apagar(Demo& d)
     }
 }
 
+// What the trial balance and the schedule read: the cash titles of the suite's chart and the
+// title each bank sub-account is kept under; the monthly forecast of every revenue line (its
+// FUNDEB deductions under their "917" codes) and the expense schedule, a twelfth of the year in
+// each month; and a revenue line of the health fund whose title the revenue table lacks, so that
+// its trial balance shows the message (no line of the court's files reads it: the revenue table
+// does not know its code).
+void balancete(Demo& d)
+{
+    d.inserir(QStringLiteral("conpla"), {"balco", "titco"}, pares(titulosContabeis));
+    d.executar(QStringLiteral(R"(
+        update descon_detalhe set balco_varn = case
+            when balco_tce starting with '1111101' then '3111010001'
+            when balco_tce starting with '1111150' then '3114010001'
+            when balco_tce starting with '114' then '3114010002'
+            else '3112010001' end)"));
+
+    const QStringList meses{"vjaneiro", "vfevereiro", "vmarco",    "vabril",   "vmaio",     "vjunho",
+                            "vjulho",   "vagosto",    "vsetembro", "voutubro", "vnovembro", "vdezembro"};
+    auto porMes = [](qint64 anual) {
+        QVariantList v;
+        for (int m = 0; m < 12; ++m)
+            v << centavos(m < 11 ? anual / 12 : anual - anual / 12 * 11);
+        return v;
+    };
+    ConjuntoDados previstas;
+    previstas.abrir(d.db, QStringLiteral(R"(
+        select r.ficha, coalesce(x.cod_tce, r.codre) as codre,
+               cast(iif(x.cod_tce is null, coalesce(r.totor, 0), -x.valor) * 100 as bigint) as centavos
+          from recdis r
+          left join recorc_deducoes x on x.codre_ref = r.codre
+           and x.ficha in (select o.ficha from recdis o where o.empresa = r.empresa)
+         where r.extra = 'N'
+         order by r.ficha)"));
+    QList<QVariantList> linhas;
+    int id = 0;
+    for (const Linha l : previstas)
+        linhas.append(QVariantList{++id, l["ficha"].inteiro(), l["codre"].texto()} + porMes(l["centavos"].inteiro()));
+    d.inserir(QStringLiteral("prerec"), QStringList{"id", "ficha", "codre"} + meses, linhas);
+
+    ConjuntoDados grupos;
+    grupos.abrir(d.db, QStringLiteral(R"(
+        select empresa, categoria, grupo, cast(sum(dotac) * 100 as bigint) as centavos
+          from desdis
+         where extra = 'N' and categoria is not null
+         group by empresa, categoria, grupo
+         order by empresa, categoria, grupo)"));
+    linhas.clear();
+    id = 0;
+    for (const Linha l : grupos)
+        linhas.append(QVariantList{++id, l["empresa"].inteiro(), l["categoria"].texto(), l["grupo"].inteiro()} +
+                      porMes(l["centavos"].inteiro()));
+    d.inserir(QStringLiteral("crodes"), QStringList{"id", "empresa", "categoria", "grupo"} + meses, linhas);
+
+    const int ficha = maximo(d, QStringLiteral("select max(ficha) from recdis")) + 1;
+    d.inserir(QStringLiteral("recdis"), {"ficha", "empresa", "codlorec", "extra", "balco", "codre", "totor"},
+              {{ficha, DemoEntidades::Saude, 7, "N", "4112", "1600.01.00.01", "0"}});
+}
+
 } // namespace
 
 void demoAnexos(Demo& d)
@@ -321,6 +391,7 @@ void demoAnexos(Demo& d)
     orcamento(d);
     empenhos(d);
     apagar(d);
+    balancete(d);
 
     d.inserir(
         QStringLiteral("paramrelatorio"),

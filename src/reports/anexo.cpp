@@ -1,7 +1,9 @@
 #include "anexo.h"
 
 #include "apagar.h"
+#include "balancete_financeiro.h"
 #include "comparativos.h"
+#include "cronograma_mensal.h"
 #include "funcoes.h"
 #include "listagens.h"
 #include "rendas_locais.h"
@@ -50,11 +52,11 @@ std::span<const Anexo> anexos()
         {"rendas-locais", "Rendas Locais", anexoRendasLocais},
         {"pagamentos", "Listagem de Pagamentos", anexoListagemPagamentos},
         {"despesa-a-pagar", "Despesa a Pagar", anexoDespesaAPagar},
-        {"cronograma-mensal", "Cronograma Mensal", nullptr},
+        {"cronograma-mensal", "Cronograma Mensal", anexoCronogramaMensal},
         {"pagamento-pessoal", "Analítico de Pagamento (Pessoal)", anexoPagamentoPessoal},
         {"comparativo-despesa", "Comparativo Despesa", anexoComparativoDespesa},
         {"comparativo-receita", "Comparativo Receita", anexoComparativoReceita},
-        {"balancete-financeiro", "Balancete Financeiro", nullptr},
+        {"balancete-financeiro", "Balancete Financeiro", anexoBalanceteFinanceiro},
         {"empenhos", "Relação de Empenhos", anexoRelacaoEmpenhos},
         {"restos-a-pagar", "Relação de Restos a Pagar", anexoRestosAPagar},
         {"receitas-despesas-extras", "Relação Receita e Despesas Extras", anexoReceitasDespesasExtras},

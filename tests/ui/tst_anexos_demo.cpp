@@ -110,6 +110,37 @@ private Q_SLOTS:
         QVERIFY(esperadas >= 1);
     }
 
+    // The health fund's trial balance tells which revenue titles are missing, in a box and on the
+    // command line, and is produced all the same; the city hall's tells nothing.
+    void titulosAusentesDaSaude()
+    {
+        const QString pdf = demo.filePath(QStringLiteral("balancete-saude.pdf"));
+        QString saida;
+        QCOMPARE(rodar({QStringLiteral("relatorio"), QStringLiteral("--anexo"), QStringLiteral("balancete-financeiro"),
+                        QStringLiteral("--mes"), QStringLiteral("03"), QStringLiteral("--entidade"),
+                        QStringLiteral("3"), QStringLiteral("--saida"), pdf, QStringLiteral("--ini"), ini()},
+                       &saida),
+                 0);
+        QVERIFY2(saida.contains(QStringLiteral("cadastre os seguintes Títulos de receita: \n1600.00.00.00")),
+                 qPrintable(saida));
+        QVERIFY(paginasDoPdf(pdf) >= 1);
+
+        auto dm = criarDM(ini());
+        conectarBase(*dm);
+        TfrmAnexos janela(*dm);
+        janela.comboEntidade->setCurrentIndex(janela.comboEntidade->findData(3));
+        janela.ComboMes->setCurrentIndex(2);
+        int previas = 0;
+        definirPrevia([&](const QuadroRelatorio&, const QString&) { ++previas; });
+        MensagensCapturadas msgs;
+        janela.clicar(7);
+        definirPrevia({});
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QCOMPARE(msgs.mostradas[0].tipo, TipoMensagem::Informacao);
+        QVERIFY(msgs.mostradas[0].texto.endsWith(QStringLiteral("Títulos de receita: \r1600.00.00.00")));
+        QCOMPARE(previas, 1);
+    }
+
     // The demo's signatories and logo head and close the city hall's local revenue.
     void assinaturasELogo()
     {
