@@ -2,6 +2,7 @@
 #include "frm_principal.h"
 #include "inicializacao.h"
 #include "linha_comando.h"
+#include "sinais.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ void semTelaSeNecessario()
 
 int main(int argc, char** argv)
 {
+    instalarTratamentoDeSinais();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -55,6 +57,10 @@ int main(int argc, char** argv)
     definirMensageiro(&janelas);
     auto dm = criarDM(arquivoVarnIni(ini));
     TFrmPrincipalMIRVAGO principal(*dm);
+    definirAoInterromper([&principal] {
+        QMetaObject::invokeMethod(
+            &principal, [&principal] { principal.encerrarSemPerguntar(); }, Qt::QueuedConnection);
+    });
     principal.showMaximized();
     int saida = Saida::Sucesso;
     QTimer::singleShot(0, &principal, [&] {
@@ -64,6 +70,7 @@ int main(int argc, char** argv)
         }
     });
     const int r = QApplication::exec();
+    definirAoInterromper({});
     definirMensageiro(nullptr);
     return saida != Saida::Sucesso ? saida : r;
 }

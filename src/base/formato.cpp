@@ -133,4 +133,47 @@ Decimal lerNumero(QStringView texto)
     throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(texto));
 }
 
+Decimal lerValor(QStringView texto)
+{
+    const QStringView t = texto.trimmed();
+    auto recusa = [&] { return ErroConversao(QStringLiteral("'%1' não é um valor válido").arg(texto)); };
+    qsizetype i = 0;
+    const bool negativo = !t.isEmpty() && t[0] == u'-';
+    if (negativo)
+        ++i;
+    // The integer part: digits, optionally in groups of three after the first.
+    QString digitos;
+    int grupo = 0;
+    bool agrupado = false;
+    for (; i < t.size() && t[i] != u','; ++i) {
+        const QChar c = t[i];
+        if (c == u'.') {
+            if (grupo == 0 || (agrupado && grupo != 3) || (!agrupado && grupo > 3))
+                throw recusa();
+            agrupado = true;
+            grupo = 0;
+        } else if (c >= u'0' && c <= u'9') {
+            digitos += c;
+            ++grupo;
+        } else {
+            throw recusa();
+        }
+    }
+    if (digitos.isEmpty() || (agrupado && grupo != 3))
+        throw recusa();
+    QString casas;
+    if (i < t.size()) {
+        for (++i; i < t.size(); ++i) {
+            if (t[i] < u'0' || t[i] > u'9' || casas.size() == 2)
+                throw recusa();
+            casas += t[i];
+        }
+    }
+    const QString exato = (negativo ? QStringLiteral("-") : QString()) + digitos + u',' + casas.leftJustified(2, u'0');
+    const auto d = Decimal::ler(exato);
+    if (!d)
+        throw recusa();
+    return *d;
+}
+
 } // namespace Formato

@@ -26,4 +26,9 @@ QDate lerData(QStringView texto);
 // A number in the process's format ("-1234,56"); throws ErroConversao when it is none.
 Decimal lerNumero(QStringView texto);
 
+// The exact amount of a text in that amount format, with two places. Thousands marks are optional but, when
+// present, group three digits each ("1.234,5" and "1234,50" are the same amount; "1.23" is none);
+// at most two decimals; blanks around are allowed. Throws ErroConversao for anything else.
+Decimal lerValor(QStringView texto);
+
 } // namespace Formato

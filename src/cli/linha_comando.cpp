@@ -6,12 +6,14 @@
 #include "espera_bloqueio.h"
 #include "inicializacao.h"
 #include "instalacao.h"
+#include "interrupcao.h"
 #include "listas.h"
 #include "mensagem.h"
 #include "numeracao_contabil.h"
 #include "ordem_geracao.h"
 #include "quadro_relatorio.h"
 #include "rel_anexos.h"
+#include "sinais.h"
 #include "tdmarqs.h"
 #include "traducao_erros.h"
 
@@ -287,6 +289,12 @@ int comandoGerar(const QStringList& args)
     arqs.setDM(dm.get());
     ObservadorLinhaComando observador;
     arqs.setObservador(&observador);
+    // Ctrl-C or a termination signal cancels the run as its "Cancelar" does: the statement running
+    // is interrupted, the file being written is dropped, nothing half-done is kept.
+    definirAoInterromper([&arqs] { arqs.Cancelar(); });
+    struct Desligar {
+        ~Desligar() { definirAoInterromper({}); }
+    } desligar;
     int status = Saida::Sucesso;
     try {
         const ResultadoGeracao r = arqs.Gera_arquivos(tipo, entidade, QDir(saida).absolutePath() + u'/', mes);
@@ -295,8 +303,14 @@ int comandoGerar(const QStringList& args)
                                                                            : Saida::Sucesso;
     } catch (...) {
         observador.limparProgresso();
-        imprimirFalha(std::current_exception(), dm.get());
+        if (!houveInterrupcao())
+            imprimirFalha(std::current_exception(), dm.get());
         status = Saida::Falha;
+    }
+    if (houveInterrupcao()) {
+        observador.limparProgresso();
+        imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+        return Saida::Interrompido;
     }
     for (const EntradaLog& e : arqs.CdsLog)
         imprimir(stdout,
@@ -346,6 +360,11 @@ int comandoNumerar(const QStringList& args)
             imprimir(stderr, *recusa + u'\n');
             return Saida::Recusado;
         }
+        // An interruption stops the numbering's statement: its transaction rolls back whole.
+        definirAoInterromper([interruptor = Interruptor(dm->Conexao)] { interruptor.interromper(); });
+        struct Desligar {
+            ~Desligar() { definirAoInterromper({}); }
+        } desligar;
         const int lancamentos = numeracao.numerar(entidade, mes);
         imprimir(stdout, QStringLiteral("%1 lançamentos numerados.\n%2\n")
                              .arg(lancamentos)
@@ -354,6 +373,10 @@ int comandoNumerar(const QStringList& args)
     } catch (const ErroInicializacao& e) {
         imprimirMensagem(stderr, e.texto());
     } catch (...) {
+        if (houveInterrupcao()) {
+            imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+            return Saida::Interrompido;
+        }
         imprimirFalha(std::current_exception(), dm.get());
     }
     return Saida::Falha;

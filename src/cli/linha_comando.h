@@ -24,4 +24,5 @@ constexpr int ComErros = 1;
 constexpr int Recusado = 2;
 constexpr int Falha = 3;
 constexpr int Uso = 64;
+constexpr int Interrompido = 130; // Ctrl-C or a termination signal
 } // namespace Saida

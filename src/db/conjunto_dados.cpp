@@ -6,6 +6,7 @@
 
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QStringDecoder>
 
 namespace {
 
@@ -127,6 +128,23 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
     abrir(db, c.sql, c.valores, aCada);
 }
 
+namespace {
+
+// The driver attaches in UTF-8 but reads the columns' names as Latin-1, so "Descrição" arrives as
+// "DescriÃ§Ã£o". A name that is such a reading of UTF-8 is read again as what it is.
+QString nomeDaColuna(const QString& lido)
+{
+    for (QChar c : lido)
+        if (c.unicode() > 0xFF)
+            return lido;
+    const QByteArray bytes = lido.toLatin1();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString nome = utf8.decode(bytes);
+    return utf8.hasError() ? lido : nome;
+}
+
+} // namespace
+
 void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros,
                           const std::function<bool()>& aCada)
 {
@@ -137,7 +155,7 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
     for (int i = 0; i < rec.count(); ++i) {
         Coluna& c = m_colunas[i];
         const QSqlField f = rec.field(i);
-        c.nome = f.name();
+        c.nome = nomeDaColuna(f.name());
         switch (f.metaType().id()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
@@ -230,9 +248,11 @@ void ConjuntoDados::fechar()
 
 int ConjuntoDados::coluna(QAnyStringView nome) const
 {
+    // A UTF-8 name's size counts bytes, not characters: only the others can be told apart by it.
+    const bool utf8 = nome.visit([](auto v) { return std::is_same_v<decltype(v), QUtf8StringView>; });
     for (int i = 0; i < static_cast<int>(m_colunas.size()); ++i) {
         const QString& n = m_colunas[i].nome;
-        if (n.size() == nome.size() && QAnyStringView::compare(n, nome, Qt::CaseInsensitive) == 0)
+        if ((utf8 || n.size() == nome.size()) && QAnyStringView::compare(n, nome, Qt::CaseInsensitive) == 0)
             return i;
     }
     throw ErroCampo(QStringLiteral("%1: Field '%2' not found").arg(m_nome, nome.toString()));

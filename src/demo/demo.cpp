@@ -23,6 +23,7 @@ void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
 void demoLancamentos(Demo& d);
+void demoConfiguracao(Demo& d);
 void demoAnexos(Demo& d);
 
 namespace {
@@ -33,9 +34,11 @@ struct ParteDemo {
 };
 
 const ParteDemo partes[] = {
-    {"cadastros", demoCadastros},   {"identificacao", demoIdentificacao},      {"receitas", demoReceitas},
-    {"empenhos", demoEmpenhos},     {"liquidacoes", demoLiquidacoes},          {"extra", demoExtra},
-    {"pagamentos", demoPagamentos}, {"contas_bancarias", demoContasBancarias}, {"lancamentos", demoLancamentos},
+    {"cadastros", demoCadastros},     {"identificacao", demoIdentificacao},
+    {"receitas", demoReceitas},       {"empenhos", demoEmpenhos},
+    {"liquidacoes", demoLiquidacoes}, {"extra", demoExtra},
+    {"pagamentos", demoPagamentos},   {"contas_bancarias", demoContasBancarias},
+    {"lancamentos", demoLancamentos}, {"configuracao", demoConfiguracao},
     {"anexos", demoAnexos},
 };
 
@@ -157,6 +160,7 @@ void gerarDemo(const OpcoesDemo& opcoes)
     const QString nome = QStringLiteral("demo-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         Demo demo(abrirConexaoFirebird(nome, base, {}), opcoes.exercicio, opcoes.escala);
+        demo.pasta = pasta;
         // The rows go in with the tables' own indexes switched off and rebuilt once at the end,
         // which is several times faster than keeping them up to date row by row.
         const QStringList indices = indicesDeApoio(demo.db);

@@ -41,6 +41,7 @@ public:
     Demo(QSqlDatabase conexao, int ano, int fator) : db(std::move(conexao)), exercicio(ano), escala(fator) {}
 
     QSqlDatabase db;
+    QString pasta; // the demo's folder: VARN.INI, ARQ<ano>/ and TABDEF/
     const int exercicio;
     const int escala;
     Aleatorio rng{20170101};

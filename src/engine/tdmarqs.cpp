@@ -64,7 +64,20 @@ QString formatarValor(QStringView valor, int tamanho)
 
 TDMArqs::TDMArqs(QSqlDatabase conexao, TabelaOrdem ordem) : m_db(std::move(conexao)), m_ordem(ordem)
 {
+    m_interruptor = Interruptor(m_db);
     m_relogio.start();
+}
+
+void TDMArqs::setConexao(QSqlDatabase db)
+{
+    m_db = std::move(db);
+    m_interruptor = Interruptor(m_db);
+}
+
+void TDMArqs::Cancelar()
+{
+    Cancela = true;
+    m_interruptor.interromper();
 }
 
 QString TDMArqs::Ret(QStringView tipo, QStringView valor, int tamanho)
@@ -346,10 +359,17 @@ void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const Parametros& para
     Parametros todos = m_contexto.parametros();
     todos.insert(parametros);
     verificarCancelamento();
-    cds.abrir(m_db, s, todos, [this] {
-        pulsar();
-        return !Cancela;
-    });
+    try {
+        cds.abrir(m_db, s, todos, [this] {
+            pulsar();
+            return !Cancela;
+        });
+    } catch (const ErroBanco& e) {
+        // The statement a cancel interrupted ends the run as the cancel does: in silence.
+        if (Cancela && foiInterrompida(e))
+            throw CancelamentoSilencioso{};
+        throw;
+    }
     verificarCancelamento();
 }
 

@@ -3,6 +3,7 @@
 #include "arquivo_geracao.h"
 #include "conjunto_dados.h"
 #include "contexto.h"
+#include "interrupcao.h"
 #include "leiaute.h"
 #include "observador.h"
 
@@ -11,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <initializer_list>
 #include <vector>
 
@@ -52,7 +54,8 @@ public:
     explicit TDMArqs(QSqlDatabase conexao = {}, TabelaOrdem ordem = nullptr);
 
     // Run state.
-    bool Cancela = false;
+    // Set from another thread too (the window's "Cancelar", an interruption signal).
+    std::atomic<bool> Cancela = false;
     int Seq = 1;
     int QtdLinha = 0;
     int QtdErros = 0;
@@ -88,7 +91,7 @@ public:
     const LeiauteArquivo* leiaute() const { return m_leiaute; }
 
     void setDM(TDM* dm) { m_dm = dm; }
-    void setConexao(QSqlDatabase db) { m_db = std::move(db); }
+    void setConexao(QSqlDatabase db);
     const QSqlDatabase& conexao() const { return m_db; }
     void setObservador(ObservadorGeracao* o) { m_obs = o ? o : &m_semObservador; }
     ObservadorGeracao& observador() { return *m_obs; }
@@ -133,7 +136,9 @@ public:
     // with `parametros` beside them.
     void SQL(ConjuntoDados& cds, const QString& s, const Parametros& parametros = {});
     void Abrir(ConjuntoDados& cds, const QString& s, const Parametros& parametros = {});
-    void Cancelar() { Cancela = true; }
+    // Stops the run at its next step; a statement running on the run's connection is interrupted
+    // at once. May be called from any thread.
+    void Cancelar();
 
     // A write a generator makes to the suite's database (through the transaction guard).
     void Atualizar(const QString& s, const QVariantList& parametros);
@@ -160,6 +165,7 @@ private:
     bool verificarNumeracaoContabil(const QString& mes);
 
     QSqlDatabase m_db;
+    Interruptor m_interruptor;
     TabelaOrdem m_ordem = nullptr;
     int m_indisponiveis = 0;
     ContextoGeracao m_contexto;

@@ -3,6 +3,7 @@
 #include "erros.h"
 #include "formato.h"
 #include "frm_anexos.h"
+#include "frm_configuracao.h"
 #include "frm_gera_mirva.h"
 #include "frm_num_contabil.h"
 #include "funcoes.h"
@@ -145,6 +146,10 @@ bool TFrmPrincipalMIRVAGO::iniciar()
     m_arqs->setDM(&m_dm);
     disponibilizar(QStringLiteral("Gerar TXT"), [this] { abrirGeracao(); });
     disponibilizar(QStringLiteral("Anexos"), [this] { abrirFilha(new TfrmAnexos(m_dm)); });
+    disponibilizar(QStringLiteral("Configurações"), [this] {
+        TFrmConfiguracao janela(m_dm, this);
+        janela.exec();
+    });
     disponibilizar(QStringLiteral("Acerto Seq.Contábil"), [this] {
         TFrmNumContabil janela(m_dm, this);
         janela.exec();
@@ -158,6 +163,8 @@ void TFrmPrincipalMIRVAGO::abrirGeracao()
     connect(dialogo, &TFrmGeraMirva::execucao, this, [this](bool emAndamento) {
         m_emExecucao = emAndamento;
         setComandosHabilitados(!emAndamento);
+        if (!emAndamento && m_encerrarAoParar)
+            QTimer::singleShot(0, this, &TFrmPrincipalMIRVAGO::encerrarSemPerguntar);
     });
     abrirFilha(dialogo);
 }
@@ -216,6 +223,17 @@ void TFrmPrincipalMIRVAGO::sair()
         m_saidaConfirmada = true;
         close();
     }
+}
+
+void TFrmPrincipalMIRVAGO::encerrarSemPerguntar()
+{
+    if (m_emExecucao) {
+        m_encerrarAoParar = true;
+        m_arqs->Cancelar();
+        return;
+    }
+    m_saidaConfirmada = true;
+    close();
 }
 
 void TFrmPrincipalMIRVAGO::closeEvent(QCloseEvent* e)

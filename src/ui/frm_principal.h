@@ -30,6 +30,9 @@ public:
 
     // "Sair": closes the open child window, or asks whether to end the module.
     void sair();
+    // A desktop logging out (a termination signal): closes as "Sair" does, without the question; a
+    // run in progress is cancelled first and the window closes when it has stopped.
+    void encerrarSemPerguntar();
 
     QToolButton* botao(const QString& texto) const;
     QMdiSubWindow* janelaFilha() const { return m_filha; }
@@ -55,4 +58,5 @@ private:
     QString m_nomeTribunal;
     int m_posicaoRolagem = 0;
     bool m_saidaConfirmada = false;
+    bool m_encerrarAoParar = false;
 };

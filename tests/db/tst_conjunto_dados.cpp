@@ -68,6 +68,19 @@ private Q_SLOTS:
         QCOMPARE(cds[0]["v4"].texto(), QStringLiteral("x"));
     }
 
+    // The titles a query gives its columns reach the windows as they were written, accents too.
+    void nomesAcentuadosDasColunas()
+    {
+        ConjuntoDados cds;
+        cds.abrir(base->db(), QStringLiteral("select 1 as \"Código\", 'x' as \"Descrição\", 2 as \"ÃO\", "
+                                             "3 as simples from rdb$database"));
+        QCOMPARE(cds.nomeColuna(0), QStringLiteral("Código"));
+        QCOMPARE(cds.nomeColuna(1), QStringLiteral("Descrição"));
+        QCOMPARE(cds.nomeColuna(2), QStringLiteral("ÃO"));
+        QCOMPARE(cds.nomeColuna(3), QStringLiteral("SIMPLES"));
+        QCOMPARE(cds[0]["descrição"].texto(), QStringLiteral("x"));
+    }
+
     void campoDesconhecidoNomeiaODataset()
     {
         ConjuntoDados cds(QStringLiteral("CdsSql3"));

@@ -35,6 +35,8 @@ private Q_SLOTS:
         QCOMPARE(dm->cliente().COD_MUNIC, QStringLiteral("0217"));
         QVERIFY(dm->PCASP_OBJ);
         QVERIFY(janela.botao(QStringLiteral("Sair"))->isEnabled());
+        for (const char* texto : {"Gerar TXT", "Configurações", "Acerto Seq.Contábil"})
+            QVERIFY2(janela.botao(QString::fromUtf8(texto))->isEnabled(), texto);
         if (qEnvironmentVariableIsSet("TRELM_CAPTURA"))
             janela.grab().save(qEnvironmentVariable("TRELM_CAPTURA"));
     }
