@@ -117,9 +117,19 @@ void Demo::inserir(const QString& tabela, const QStringList& colunas, const QLis
 
 void Demo::executar(const QString& sql, const QVariantList& parametros)
 {
-    GuardaTransacao t(db);
-    ::executar(db, sql, parametros);
-    t.confirmar();
+    // The demo's database is new and ours alone: a long statement here is working, never waiting
+    // for another user, so it runs outside the lock watch that would stop it on a slow machine or
+    // at a large scale.
+    if (!db.transaction())
+        falhaBanco(db.lastError());
+    try {
+        ::executar(db, sql, parametros);
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit())
+        falhaBanco(db.lastError());
 }
 
 QDate Demo::data(int mes, int dia) const

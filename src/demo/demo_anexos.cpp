@@ -310,7 +310,11 @@ void empenhos(Demo& d)
 void apagar(Demo& d)
 {
     d.executar(QStringLiteral("update desdis set rproc = 'S' where balco starting with '3211'"));
-    d.executar(QStringLiteral("update despes p set subem = (select count(*) from dessub s where s.pkemp = p.pkemp)"));
+    // One grouped pass: the demo fills the tables with their indexes off, where a count per
+    // commitment would read every liquidation for each one.
+    d.executar(QStringLiteral("update despes set subem = 0"));
+    d.executar(QStringLiteral("merge into despes p using (select pkemp, count(*) as n from dessub group by pkemp) s "
+                              "on p.pkemp = s.pkemp when matched then update set subem = s.n"));
     ConjuntoDados limpeza;
     limpeza.abrir(d.db,
                   QStringLiteral("select p.pkemp, p.ficha, p.nempg, p.codif from despes p join desdis d on d.ficha = "
