@@ -396,7 +396,7 @@ QString usoRelatorio()
         "  --saida     o arquivo PDF a gravar\n"
         "  --ini       o VARN.INI a usar (senão, o de junto do programa)\n"
         "Saída: 0 gravado; 2 entidade desconhecida ou incorporada, ou anexo não disponível nesta versão;\n"
-        "3 terminado por uma falha; 64 uso errado.\n");
+        "3 terminado por uma falha; 64 uso errado; 130 interrompido (nada é gravado).\n");
     return uso;
 }
 
@@ -456,7 +456,17 @@ int comandoRelatorio(const QStringList& args)
             imprimir(stderr, QStringLiteral("Relatório não disponível nesta versão.\n"));
             return Saida::Recusado;
         }
+        // An interruption stops the statement reading the annex's rows; once they are read, the PDF
+        // is laid out whole or not at all.
+        definirAoInterromper([interruptor = Interruptor(dm->Conexao)] { interruptor.interromper(); });
+        struct Desligar {
+            ~Desligar() { definirAoInterromper({}); }
+        } desligar;
         const ResultadoAnexo r = montarAnexo(*dm, *anexo, item->codigo, item->texto, mes);
+        if (houveInterrupcao()) {
+            imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+            return Saida::Interrompido;
+        }
         if (!r.aviso.isEmpty())
             imprimirMensagem(stdout, r.aviso);
         const int paginas = QuadroRelatorio(r.modelo).salvarPdf(saida);
@@ -466,6 +476,10 @@ int comandoRelatorio(const QStringList& args)
                              .arg(paginas == 1 ? QString() : QStringLiteral("s")));
         return Saida::Sucesso;
     } catch (...) {
+        if (houveInterrupcao()) {
+            imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+            return Saida::Interrompido;
+        }
         imprimirFalha(std::current_exception(), dm.get());
     }
     return Saida::Falha;

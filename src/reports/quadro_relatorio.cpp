@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace {
 
@@ -547,14 +548,20 @@ int QuadroRelatorio::imprimir(QPagedPaintDevice& dispositivo) const
 
 int QuadroRelatorio::salvarPdf(const QString& arquivo) const
 {
-    QFile f(arquivo);
+    // Written aside and put in place only when whole: a layout that fails never leaves half a PDF
+    // nor spoils the one an earlier run wrote under this name.
+    QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
         throw ErroArquivo(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
-    QPdfWriter pdf(&f);
-    configurarPagina(pdf);
-    pdf.setTitle(m_modelo.titulo.trimmed());
-    pdf.setCreator(QStringLiteral("TRELM GO"));
-    const int paginas = imprimir(pdf);
-    f.close();
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&f);
+        configurarPagina(pdf);
+        pdf.setTitle(m_modelo.titulo.trimmed());
+        pdf.setCreator(QStringLiteral("TRELM GO"));
+        paginas = imprimir(pdf);
+    }
+    if (!f.commit())
+        throw ErroArquivo(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     return paginas;
 }
