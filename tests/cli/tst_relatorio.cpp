@@ -1,10 +1,12 @@
 #include "ambiente_teste.h"
 #include "anexo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -179,6 +181,52 @@ private Q_SLOTS:
         QCOMPARE(e.status, 3);
         QVERIFY2(e.erros.contains(QStringLiteral("RECEIT")), qPrintable(e.erros));
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Ctrl-C while the rows are read stops the statement: the program says so, ends with 130, and
+    // the PDF of an earlier run under that name is left as it was.
+    void interrompido()
+    {
+        AmbienteTeste lento;
+        lento.sql(QString::fromUtf8(kBase));
+        lento.sql(QStringLiteral(R"(
+            set term ^ ;
+            create procedure lento returns (x integer) as
+            declare i integer = 0;
+            begin
+              while (i < 500000000) do i = i + 1;
+              x = 1;
+              suspend;
+            end ^
+            set term ; ^
+            drop procedure receita_nivel;
+            drop table receit;
+            create table receit_base (nlanc integer, ficha integer, dtlan date, varec numeric(15, 2));
+            create view receit as select b.* from receit_base b, lento l where l.x = 1;
+        )"));
+        lento.liberar();
+        const QString pdf = saida.filePath(QStringLiteral("anterior.pdf"));
+        QFile anterior(pdf);
+        QVERIFY(anterior.open(QIODevice::WriteOnly));
+        anterior.write("%PDF anterior");
+        anterior.close();
+        QStringList a = args(QStringLiteral("rendas-locais"), QStringLiteral("1"), pdf);
+        a.last() = lento.arquivoIni();
+
+        QProcess p;
+        p.start(QStringLiteral(TRELM_PROGRAMA), QStringList{QStringLiteral("relatorio")} + a);
+        QVERIFY(p.waitForStarted());
+        // Connected and inside the slow statement by then.
+        QVERIFY(!p.waitForFinished(4000));
+        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 130);
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(erros.contains(QStringLiteral("Operação interrompida pelo usuário")), qPrintable(erros));
+        QVERIFY(anterior.open(QIODevice::ReadOnly));
+        QCOMPARE(anterior.readAll(), QByteArray("%PDF anterior"));
+        QCOMPARE(QDir(saida.path()).entryList({QStringLiteral("anterior.pdf*")}, QDir::Files | QDir::Hidden).size(), 1);
     }
 };
 
