@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -17,17 +18,24 @@ std::mutex g_mutex;
 std::function<void()> g_aoInterromper;
 std::atomic<int> g_interrupcoes = 0;
 
+[[noreturn]] void terminar()
+{
+    std::fputs("Operação interrompida pelo usuário\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(130);
+}
+
 void interromper()
 {
     if (g_interrupcoes.fetch_add(1) > 0)
-        std::_Exit(130);
+        terminar();
     std::function<void()> f;
     {
         std::lock_guard trava(g_mutex);
         f = g_aoInterromper;
     }
     if (!f)
-        std::_Exit(130);
+        terminar();
     f();
 }
 

@@ -12,7 +12,8 @@ void instalarTratamentoDeSinais();
 
 // What an interruption does, called once from the signals' own thread: cancel the running work,
 // close the window... With nothing set, the program ends at once with status 130. A second
-// interruption while the first is being handled ends the program at once too.
+// interruption while the first is being handled ends the program at once too (both saying
+// "Operação interrompida pelo usuário").
 void definirAoInterromper(std::function<void()> aoInterromper);
 
 // Whether an interruption arrived.

@@ -365,6 +365,10 @@ int comandoNumerar(const QStringList& args)
         struct Desligar {
             ~Desligar() { definirAoInterromper({}); }
         } desligar;
+        imprimir(stdout, QStringLiteral("Numerando os lançamentos de %1/%2 da entidade %3...\n")
+                             .arg(mes, 2, 10, QChar(u'0'))
+                             .arg(dm->cliente().MEXER)
+                             .arg(entidade));
         const int lancamentos = numeracao.numerar(entidade, mes);
         imprimir(stdout, QStringLiteral("%1 lançamentos numerados.\n%2\n")
                              .arg(lancamentos)

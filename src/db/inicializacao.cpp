@@ -3,6 +3,7 @@
 #include "arquivo_ini.h"
 #include "erro_sistema.h"
 #include "erros.h"
+#include "esquema_modulo.h"
 #include "instalacao.h"
 
 #include <QCoreApplication>
@@ -68,10 +69,7 @@ std::unique_ptr<TDM> criarDM(const QString& arquivoIni)
 
 void conectarBase(TDM& dm)
 {
-    try {
-        dm.conectar();
-        dm.abrirCliente();
-    } catch (const ErroTrelm& e) {
+    auto erroAoConectar = [&dm](const ErroTrelm& e) {
         QString motivo = semCredenciais(e.texto(), dm.credenciais());
         // The embedded engine gives a database file to one process at a time.
         if (motivo.contains(QStringLiteral("already opened with engine instance"), Qt::CaseInsensitive))
@@ -79,8 +77,28 @@ void conectarBase(TDM& dm)
                                     "(chave Servidor do VARN.INI vazia), um só programa pode usá-la de cada vez; um "
                                     "servidor Firebird permite que vários usuários a compartilhem.")
                          .arg(caminhoBaseExercicio(dm.configuracao()));
-        throw ErroInicializacao(QStringLiteral("Erro ao Conectar!!!\rErro: ") + motivo, QStringLiteral("TRELM GO"),
-                                true);
+        return ErroInicializacao(QStringLiteral("Erro ao Conectar!!!\rErro: ") + motivo, QStringLiteral("TRELM GO"),
+                                 true);
+    };
+    try {
+        dm.conectar();
+    } catch (const ErroTrelm& e) {
+        throw erroAoConectar(e);
+    }
+    // Before anything is read: a database newer than the program is not touched at all.
+    try {
+        atualizarEsquemaModulo(dm.Conexao);
+    } catch (const ErroEsquemaModulo& e) {
+        dm.Conexao.close();
+        throw ErroInicializacao(semCredenciais(e.texto(), dm.credenciais()), QStringLiteral("ERRO DE ESTRUTURA"),
+                                false);
+    } catch (const ErroTrelm& e) {
+        throw erroAoConectar(e);
+    }
+    try {
+        dm.abrirCliente();
+    } catch (const ErroTrelm& e) {
+        throw erroAoConectar(e);
     }
     // Every file name and every period of the module comes from the client record's exercise.
     const QString exercicio = dm.cliente().MEXER;

@@ -32,8 +32,9 @@ QString arquivoVarnIni(const QString& explicito);
 void validarVarnIni(const QString& arquivoIni);
 std::unique_ptr<TDM> criarDM(const QString& arquivoIni);
 
-// Connects the exercise's database and reads the client record; on failure the message the user
-// must read ("Erro ao Conectar!!!" and the reason). Throws ErroInicializacao.
+// Connects the exercise's database, brings the module's own tables up to the program's structure
+// and reads the client record; on failure the message the user must read ("Erro ao Conectar!!!"
+// and the reason, or the structure's "ERRO DE ESTRUTURA"). Throws ErroInicializacao.
 void conectarBase(TDM& dm);
 // The chart-of-accounts profile; a missing reference database gives its "Erro na Base de Dados".
 void criarPerfilPcasp(TDM& dm);

@@ -3,6 +3,7 @@
 #include "conexao.h"
 #include "consulta.h"
 #include "erros.h"
+#include "esquema_modulo.h"
 #include "numeracao_contabil.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ void demoPagamentos(Demo& d);
 void demoContasBancarias(Demo& d);
 void demoLancamentos(Demo& d);
 void demoConfiguracao(Demo& d);
+void demoDivida(Demo& d);
 void demoAnexos(Demo& d);
 
 namespace {
@@ -33,14 +35,22 @@ struct ParteDemo {
     void (*preencher)(Demo&);
 };
 
+// clang-format off
 const ParteDemo partes[] = {
-    {"cadastros", demoCadastros},     {"identificacao", demoIdentificacao},
-    {"receitas", demoReceitas},       {"empenhos", demoEmpenhos},
-    {"liquidacoes", demoLiquidacoes}, {"extra", demoExtra},
-    {"pagamentos", demoPagamentos},   {"contas_bancarias", demoContasBancarias},
-    {"lancamentos", demoLancamentos}, {"configuracao", demoConfiguracao},
-    {"anexos", demoAnexos},
+    {"cadastros",        demoCadastros},
+    {"identificacao",    demoIdentificacao},
+    {"receitas",         demoReceitas},
+    {"empenhos",         demoEmpenhos},
+    {"liquidacoes",      demoLiquidacoes},
+    {"extra",            demoExtra},
+    {"pagamentos",       demoPagamentos},
+    {"contas_bancarias", demoContasBancarias},
+    {"lancamentos",      demoLancamentos},
+    {"configuracao",     demoConfiguracao},
+    {"divida",           demoDivida},
+    {"anexos",           demoAnexos},
 };
+// clang-format on
 
 // The indexes that no constraint owns, the only ones that can be switched off.
 QStringList indicesDeApoio(const QSqlDatabase& db)
@@ -171,6 +181,8 @@ void gerarDemo(const OpcoesDemo& opcoes)
     {
         Demo demo(abrirConexaoFirebird(nome, base, {}), opcoes.exercicio, opcoes.escala);
         demo.pasta = pasta;
+        // The module's own registers, made as the program makes them when it connects.
+        atualizarEsquemaModulo(demo.db);
         // The rows go in with the tables' own indexes switched off and rebuilt once at the end,
         // which is several times faster than keeping them up to date row by row.
         const QStringList indices = indicesDeApoio(demo.db);

@@ -1,6 +1,7 @@
 #include "ordem_geracao.h"
 
 #include "monthly/contas_bancarias.h"
+#include "monthly/divida.h"
 #include "monthly/empenhos.h"
 #include "monthly/extra_orcamentarias.h"
 #include "monthly/identificacao.h"
@@ -53,8 +54,8 @@ const ArquivoGeracao kArquivos[] = {
     {"MENSAL", 23, "ECL", nullptr, nullptr},
     {"MENSAL", 24, "DMR", nullptr, nullptr},
     {"MENSAL", 25, "TFR", nullptr, nullptr},
-    {"MENSAL", 26, "DCL", nullptr, nullptr},
-    {"MENSAL", 27, "DIC", nullptr, nullptr},
+    {"MENSAL", 26, "DCL", leiauteDCL, DCL},
+    {"MENSAL", 27, "DIC", leiauteDIC, DIC},
     {"MENSAL", 28, "PAR", nullptr, nullptr},
     {"MENSAL", 29, "DFR", nullptr, nullptr},
     {"MENSAL", 30, "AAL", nullptr, nullptr},

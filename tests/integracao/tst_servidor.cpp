@@ -188,8 +188,10 @@ private Q_SLOTS:
             if (QDate::currentDate() == dia)
                 break;
         }
-        QVERIFY2(embarcado.status == 0, qPrintable(embarcado.saida + embarcado.erros));
-        QVERIFY2(servidor.status == 0, qPrintable(servidor.saida + servidor.erros));
+        // 1 is a run that ends with warnings (a file left out of the order, a logged
+        // problem); both engines must end the same way.
+        QVERIFY2(embarcado.status == 0 || embarcado.status == 1, qPrintable(embarcado.saida + embarcado.erros));
+        QCOMPARE(servidor.status, embarcado.status);
         QCOMPARE(servidor.saida, embarcado.saida);
         QCOMPARE(servidor.erros, embarcado.erros);
 

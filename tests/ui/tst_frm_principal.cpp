@@ -1,4 +1,5 @@
 #include "ambiente_teste.h"
+#include "esquema_modulo.h"
 #include "frm_anexos.h"
 #include "frm_principal.h"
 #include "funcoes.h"
@@ -73,6 +74,26 @@ private Q_SLOTS:
         QVERIFY(msgs.mostradas[0].texto.startsWith(QStringLiteral("Erro ao Conectar!!!\rErro: ")));
         QVERIFY(msgs.mostradas[0].texto.contains(QStringLiteral("VARN2017.FDB")));
         QVERIFY(msgs.mostradas[0].simples);
+    }
+
+    // A database that a newer program has already changed is not opened: the structure message,
+    // and the program ends.
+    void baseMaisNova()
+    {
+        AmbienteTeste amb;
+        preencherCliente(amb);
+        amb.sql(QStringLiteral("insert into zorgo_esquema (versao) values (%1);").arg(versaoEsquemaModulo() + 1));
+        amb.liberar();
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        QVERIFY(!janela.iniciar());
+        QCOMPARE(msgs.mostradas.size(), 1);
+        QCOMPARE(msgs.mostradas[0].titulo, QStringLiteral("ERRO DE ESTRUTURA"));
+        QCOMPARE(msgs.mostradas[0].tipo, TipoMensagem::Erro);
+        QVERIFY(msgs.mostradas[0].texto.startsWith(
+            QStringLiteral("Esta base de dados já foi atualizada por uma versão mais nova do TRELM GO")));
+        QVERIFY(!janela.botao(QStringLiteral("Gerar TXT"))->isEnabled());
     }
 
     void pcaspAusente()
