@@ -151,6 +151,32 @@ private Q_SLOTS:
         QCOMPARE(b.receitas.size() + 3, b.despesas.size());
     }
 
+    // Titles without any balance: a bank's is printed with its zeros, any other is left out.
+    void tituloSemSaldo()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kFixture));
+        amb.sql(QStringLiteral(R"(
+            delete from ordcai where conta = 2;
+            delete from descon_detalhe where conta = 2;
+            insert into conpla (balco, titco) values ('31210100', 'CRÉDITOS A RECEBER');
+        )"));
+        const ColunasBalancete b = colunasBalancete(contextoTeste(amb, 3));
+        auto codigos = [](const std::vector<LinhaBalancete>& linhas) {
+            QStringList s;
+            for (const LinhaBalancete& l : linhas)
+                if (l.grupo != u"->")
+                    s << texto(l).replace(u'.', u',').section(QStringLiteral(" | "), 3);
+            return s;
+        };
+        QCOMPARE(codigos(b.receitas),
+                 (QStringList{"31110100 | CAIXA | 500,00 | 400,00 | 500,00", "31120100 | BANCOS | 0,00 | 0,00 | 0,00",
+                              "31140100 | APLICAÇÕES FINANCEIRAS | 0,00 | 0,00 | 0,00"}));
+        QCOMPARE(codigos(b.despesas),
+                 (QStringList{"31110100 | CAIXA | 400,00 | 440,00 | 440,00", "31120100 | BANCOS | - | 0,00 | 0,00",
+                              "31140100 | APLICAÇÕES FINANCEIRAS | - | 0,00 | 0,00"}));
+    }
+
     // The shorter column gets the empty rows: the receipts count three more (four for the FUNDEB
     // fund's).
     void alinhamento_data()
