@@ -214,6 +214,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::newRow("RECEITA_NIVEL") << "drop procedure receita_nivel;" << 6 << "RECEITA_NIVEL";
         QTest::newRow("VIEWVAPAG") << "drop view viewvapag;" << 1 << "VIEWVAPAG";
+        QTest::newRow("VIEWVAPAG a pagar") << "drop view viewvapag;" << 2 << "VIEWVAPAG";
+        QTest::newRow("CALCULA_APAGAR") << "drop procedure calcula_apagar;" << 9 << "CALCULA_APAGAR";
+        QTest::newRow("CALCULA_SITUACAO_COM_ANULACAO")
+            << "drop procedure calcula_situacao_com_anulacao;" << 9 << "CALCULA_SITUACAO_COM_ANULACAO";
+        QTest::newRow("CRODES") << "drop table crodes;" << 3 << "CRODES";
+        QTest::newRow("CONPLA") << "drop table conpla;" << 7 << "CONPLA";
     }
     void rotinaAusente()
     {
