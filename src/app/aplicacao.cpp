@@ -1,7 +1,11 @@
 #include "aplicacao.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "excecoes.h"
 #include "traducao_erros.h"
@@ -55,4 +59,25 @@ bool TrelmApplication::notify(QObject* receptor, QEvent* evento)
         AppException(std::current_exception());
         return false;
     }
+}
+
+bool instalarTraducoes(QApplication& app)
+{
+    // Where Qt keeps its translations, then a "translations" folder beside the program, as an
+    // installation without Qt's own files ships them.
+    auto* tradutor = new QTranslator(&app);
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    for (const QString& pasta :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))}) {
+        if (tradutor->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"), pasta))
+            return QCoreApplication::installTranslator(tradutor);
+    }
+    delete tradutor;
+    return false;
+}
+
+QIcon iconeAplicacao()
+{
+    return QIcon(QStringLiteral(":/recursos/trelm-go.svg"));
 }

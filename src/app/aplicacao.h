@@ -3,6 +3,7 @@
 #include "mensagem.h"
 
 #include <QApplication>
+#include <QIcon>
 
 // Message boxes as real dialogs: each kind with its standard icon, the single button OK.
 class MensageiroJanelas : public Mensageiro {
@@ -18,3 +19,11 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receptor, QEvent* evento) override;
 };
+
+// Qt's own texts (the standard buttons, the folder chooser, the print preview and the print dialog)
+// in Brazilian Portuguese, as the rest of the program speaks. False when the translations are not
+// installed: the program works all the same.
+bool instalarTraducoes(QApplication& app);
+
+// The program's own icon, for every window and the desktop's task bar.
+QIcon iconeAplicacao();

@@ -49,6 +49,9 @@ int main(int argc, char** argv)
     TrelmApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TRELM GO"));
     QApplication::setOrganizationName(QStringLiteral("Valmorra"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("trelm-go"));
+    QApplication::setWindowIcon(iconeAplicacao());
+    instalarTraducoes(app);
     QString ini;
     if (const auto saida = executarLinhaComando(args, ini))
         return *saida;

@@ -20,7 +20,7 @@ Instalacao Instalacao::ler(const QString& pastaExecutavel)
 {
     const ArquivoIni ini = ArquivoIni::ler(arquivo(pastaExecutavel));
     Instalacao i;
-    Fornecedor& f = i.fornecedor;
+    FornecedorSistema& f = i.fornecedor;
     auto ler = [&](const char16_t* chave, QString& destino) {
         destino = ini.valor(u"Fornecedor", QStringView(chave), destino).trimmed();
     };

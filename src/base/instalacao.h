@@ -7,7 +7,7 @@
 // contact and the update instructions of the structure messages. They are read from the file
 // named by TRELM_INSTALACAO, else "instalacao.ini" beside the executable, else the per-user
 // config folder; what is missing takes the demo values below.
-struct Fornecedor {
+struct FornecedorSistema {
     QString cnpj = QStringLiteral("12345678000190");
     QString nome = QStringLiteral("VALMORRA SISTEMAS PARA GESTÃO PÚBLICA LTDA");
     QString logradouro = QStringLiteral("AVENIDA DAS PALMEIRAS, 1500");
@@ -24,7 +24,7 @@ struct Fornecedor {
 };
 
 struct Instalacao {
-    Fornecedor fornecedor;
+    FornecedorSistema fornecedor;
     QString contatoSuporte = QStringLiteral("o suporte técnico da Valmorra: (62) 3210-0000, suporte@valmorra.com.br");
     // The closing line of each structure message: missing field, changed field type, missing
     // table, missing column.

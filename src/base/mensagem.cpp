@@ -1,5 +1,7 @@
 #include "mensagem.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -22,6 +24,28 @@ public:
 
 MensageiroTerminal terminal;
 Mensageiro* atual = &terminal;
+
+// A run working on its own thread still speaks through the windows' routine, which lives on the
+// application's thread: the run waits there until the user has read the message, as it would in
+// one thread.
+template <typename F> auto naThreadDaAplicacao(F&& f)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return f();
+    decltype(f()) r{};
+    QMetaObject::invokeMethod(
+        app, [&] { r = f(); }, Qt::BlockingQueuedConnection);
+    return r;
+}
+
+void mostrarNaAplicacao(const Mensagem& m)
+{
+    naThreadDaAplicacao([&] {
+        atual->mostrar(m);
+        return true;
+    });
+}
 
 } // namespace
 
@@ -48,20 +72,20 @@ QString tituloPadrao(TipoMensagem tipo)
 
 void uniMENSAGEM(const QString& msg, TipoMensagem tipo)
 {
-    atual->mostrar({msg, tituloPadrao(tipo), tipo, false});
+    mostrarNaAplicacao({msg, tituloPadrao(tipo), tipo, false});
 }
 
 void ShowMessage(const QString& msg)
 {
-    atual->mostrar({msg, QStringLiteral("TRELM GO"), TipoMensagem::Informacao, true});
+    mostrarNaAplicacao({msg, QStringLiteral("TRELM GO"), TipoMensagem::Informacao, true});
 }
 
 void MostrarMensagem(const QString& texto, const QString& titulo, TipoMensagem tipo)
 {
-    atual->mostrar({texto, titulo, tipo, false});
+    mostrarNaAplicacao({texto, titulo, tipo, false});
 }
 
 bool Perguntar(const QString& texto, const QString& titulo)
 {
-    return atual->perguntar({texto, titulo, TipoMensagem::Confirmacao, false});
+    return naThreadDaAplicacao([&] { return atual->perguntar({texto, titulo, TipoMensagem::Confirmacao, false}); });
 }

@@ -243,6 +243,7 @@ void ConjuntoDados::fechar()
     m_indices.clear();
     m_total = 0;
     m_aberto = false;
+    m_lidas = nullptr;
     limparFiltro();
 }
 

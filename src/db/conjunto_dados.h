@@ -92,7 +92,12 @@ public:
     // Rows of the current view (all rows, or those that pass the filter).
     int quantidade() const { return m_filtrado ? static_cast<int>(m_visao->size()) : m_total; }
     bool vazio() const { return quantidade() == 0; }
-    Linha linha(int i) const { return Linha(this, m_filtrado ? (*m_visao)[i] : i); }
+    Linha linha(int i) const
+    {
+        if (m_lidas && i >= *m_lidas)
+            *m_lidas = i + 1;
+        return Linha(this, m_filtrado ? (*m_visao)[i] : i);
+    }
     Linha operator[](int i) const { return linha(i); }
     Linha primeira() const { return linha(0); }
 
@@ -101,6 +106,11 @@ public:
     // null equals only null.
     void filtrar(std::initializer_list<QAnyStringView> colunas, std::initializer_list<ValorFiltro> valores);
     void limparFiltro();
+
+    // How far the rows have been walked: `lidas` receives the greatest row number reached (from 1)
+    // until the dataset is opened again or closed. The run's row progress bar follows its main
+    // query this way.
+    void acompanharLeitura(int* lidas) { m_lidas = lidas; }
 
     class iterator {
     public:
@@ -148,4 +158,5 @@ private:
     std::vector<std::pair<std::vector<int>, QHash<QString, std::vector<int>>>> m_indices;
     bool m_filtrado = false;
     const std::vector<int>* m_visao = nullptr;
+    int* m_lidas = nullptr;
 };

@@ -86,15 +86,21 @@ void TDM::desconectarPCASP()
         ConexaoPCASP.close();
 }
 
+TDM::Cliente TDM::lerCliente(const QSqlDatabase& db)
+{
+    QSqlQuery q = executar(db, QStringLiteral("select * from cadcli"));
+    Cliente c;
+    if (q.next()) {
+        c.MEXER = q.value(QStringLiteral("MEXER")).toString().trimmed();
+        c.COD_MUNIC = q.value(QStringLiteral("COD_MUNIC")).toString();
+        c.EST = q.value(QStringLiteral("EST")).toString().trimmed();
+    }
+    return c;
+}
+
 const TDM::Cliente& TDM::abrirCliente()
 {
-    QSqlQuery q = executar(Conexao, QStringLiteral("select * from cadcli"));
-    qrCliente = Cliente{};
-    if (q.next()) {
-        qrCliente.MEXER = q.value(QStringLiteral("MEXER")).toString().trimmed();
-        qrCliente.COD_MUNIC = q.value(QStringLiteral("COD_MUNIC")).toString();
-        qrCliente.EST = q.value(QStringLiteral("EST")).toString().trimmed();
-    }
+    qrCliente = lerCliente(Conexao);
     return qrCliente;
 }
 

@@ -58,6 +58,9 @@ public:
     Cliente qrCliente;
     std::shared_ptr<IPCASP> PCASP_OBJ;
 
+    // The client record as `db` reads it now: a run on its own connection reads it there.
+    static Cliente lerCliente(const QSqlDatabase& db);
+
 private:
     ConfiguracaoVARN m_cfg;
     Credenciais m_credenciais;

@@ -94,7 +94,8 @@ bool TDMArqs::verificarEntidade()
         uniMENSAGEM(QStringLiteral("Tipo da Unidade Gestora não informado!!!") + configurar, TipoMensagem::Aviso);
         return false;
     }
-    const TDM::Cliente& cliente = m_dm->abrirCliente();
+    // Read on the run's own connection, which may live on another thread than the main one.
+    const TDM::Cliente cliente = TDM::lerCliente(m_db);
     if (cliente.COD_MUNIC.trimmed().isEmpty()) {
         uniMENSAGEM(QStringLiteral("Código do Município não informado!!!") + configurar, TipoMensagem::Aviso);
         return false;
@@ -151,8 +152,6 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
     Entidade = TodasEntidades;
     TipoArq = tipo;
     PathTXT = caminho.endsWith(u'/') || caminho.endsWith(u'\\') ? caminho : caminho + u'/';
-    if (m_dm->cliente().MEXER.isEmpty())
-        m_dm->abrirCliente();
 
     try {
         if (!preVerificacoes() || !verificarEntidade())
@@ -164,7 +163,7 @@ ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QStri
         if (tipo == u"MENSAL" && !verificarNumeracaoContabil(mes))
             return ResultadoGeracao::Recusado;
 
-        Exerc = m_dm->cliente().MEXER;
+        Exerc = TDM::lerCliente(m_db).MEXER;
         if (Exerc.size() != 4 || !std::all_of(Exerc.cbegin(), Exerc.cend(), [](QChar c) { return c.isDigit(); }))
             throw ErroTrelm(
                 QStringLiteral("O exercício do cadastro do cliente (\"%1\") não tem quatro dígitos.").arg(Exerc));

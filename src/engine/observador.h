@@ -41,6 +41,9 @@ public:
     virtual void arquivoAberto(const LinhaArquivo& /*linha*/) {}
     virtual void totalRegistros(int /*total*/) {}
     virtual void linhaGravada(int /*qtdLinha*/) {}
+    // Rows of the file's main query (the total told by totalRegistros) its generator has reached
+    // when it writes a line: what the row progress bar shows.
+    virtual void registrosLidos(int /*lidos*/) {}
     virtual void arquivoFechado(const LinhaArquivo& /*linha*/) {}
     virtual void arquivoIndisponivel(const QString& /*arquivo*/) {}
     virtual void entradaLog(const EntradaLog& /*entrada*/, const QString& /*textoContaErros*/) {}

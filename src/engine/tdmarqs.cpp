@@ -70,13 +70,16 @@ TDMArqs::TDMArqs(QSqlDatabase conexao, TabelaOrdem ordem) : m_db(std::move(conex
 
 void TDMArqs::setConexao(QSqlDatabase db)
 {
+    Interruptor interruptor(db);
     m_db = std::move(db);
-    m_interruptor = Interruptor(m_db);
+    const std::lock_guard trava(m_mutexInterruptor);
+    m_interruptor = interruptor;
 }
 
 void TDMArqs::Cancelar()
 {
     Cancela = true;
+    const std::lock_guard trava(m_mutexInterruptor);
     m_interruptor.interromper();
 }
 
@@ -225,6 +228,7 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     QtdErros = 0;
     QtdLinha = 0;
     Seq = 1;
+    m_registrosLidos = 0;
     m_tamanhoRegistro = m_leiaute ? m_leiaute->tamanhoRegistro() : 0;
     m_linhaAtual = LinhaArquivo{};
     m_linhaAtual.arquivo = Arq;
@@ -272,9 +276,10 @@ void TDMArqs::GravaLinha(const QString& linha)
     else if (bytes.size() != m_tamanhoRegistro)
         Log(QStringLiteral("R.0001"), QStringLiteral("Tamanho do registro diferente do leiaute"), QStringLiteral("E"),
             Arq,
-            QStringLiteral("A linha %1 do arquivo %2 tem %3 caracteres, mas os registros deste arquivo têm %4.")
+            QStringLiteral("A linha %1 do arquivo %2 (registro %3) tem %4 caracteres, mas os registros deste "
+                           "arquivo têm %5.")
                 .arg(Seq)
-                .arg(Arq)
+                .arg(Arq, linha.left(2))
                 .arg(bytes.size())
                 .arg(m_tamanhoRegistro),
             QStringLiteral("Algum valor deste registro é maior que o campo do leiaute (um número ou valor grande "
@@ -291,6 +296,7 @@ void TDMArqs::GravaLinha(const QString& linha)
     ++Seq;
     ++QtdLinha;
     m_obs->linhaGravada(QtdLinha);
+    m_obs->registrosLidos(m_registrosLidos);
     if ((QtdLinha & 63) == 0)
         pulsar();
 }
@@ -376,6 +382,8 @@ void TDMArqs::Abrir(ConjuntoDados& cds, const QString& s, const Parametros& para
 void TDMArqs::SQL(ConjuntoDados& cds, const QString& s, const Parametros& parametros)
 {
     Abrir(cds, s, parametros);
+    m_registrosLidos = 0;
+    cds.acompanharLeitura(&m_registrosLidos);
     m_obs->totalRegistros(cds.quantidade());
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <atomic>
 #include <initializer_list>
+#include <mutex>
 #include <vector>
 
 // The record writer of the court's files: the open output file, the counters of a run, the
@@ -178,4 +179,9 @@ private:
     LinhaArquivo m_linhaAtual;
     int m_tamanhoRegistro = 0;
     QElapsedTimer m_relogio;
+    // The statement interruption is replaced when a run takes a connection of its own, while
+    // "Cancelar" may use it from the window's thread.
+    mutable std::mutex m_mutexInterruptor;
+    // Rows of the current file's main query walked by its generator.
+    int m_registrosLidos = 0;
 };

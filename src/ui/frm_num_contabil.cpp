@@ -6,8 +6,10 @@
 #include "mensagem.h"
 #include "numeracao_contabil.h"
 #include "tdm.h"
+#include "trabalho_thread.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -54,6 +56,31 @@ TFrmNumContabil::TFrmNumContabil(TDM& dm, QWidget* parent) : QDialog(parent), m_
 
     connect(BtnOk, &QPushButton::clicked, this, &TFrmNumContabil::confirmar);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A small window of fixed size, as its few choices need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_trabalho = new TrabalhoEmThread(this);
+    ComboMes->setFocus();
+}
+
+TFrmNumContabil::~TFrmNumContabil()
+{
+    // Numbering still going (the program is ending) lands before the window it reports to goes.
+    delete m_trabalho;
+}
+
+void TFrmNumContabil::reject()
+{
+    // The numbering runs to its end: the window stays until it has.
+    if (!m_emAndamento)
+        QDialog::reject();
+}
+
+void TFrmNumContabil::closeEvent(QCloseEvent* e)
+{
+    if (m_emAndamento)
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
 }
 
 void TFrmNumContabil::habilitar(bool sim)
@@ -74,31 +101,46 @@ void TFrmNumContabil::confirmar()
     }
     const int mes = ComboMes->currentIndex() + 1;
     const int entidade = ComboEntidade->currentData().toInt();
-    const NumeracaoContabil numeracao(m_dm.Conexao);
     try {
-        if (const auto recusa = numeracao.verificar(entidade, mes)) {
+        if (const auto recusa = NumeracaoContabil(m_dm.Conexao).verificar(entidade, mes)) {
             ShowMessage(*recusa);
             return;
         }
-        habilitar(false);
-        numeracao.numerar(
-            entidade, mes,
-            [this](int total) {
-                Progresso->setRange(0, std::max(total, 1));
-                Progresso->setValue(0);
-            },
-            [this](int feitos) {
-                Progresso->setValue(feitos);
-                if (feitos % 50 == 0)
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
     } catch (...) {
-        // Nothing was numbered: the controls come back for another try.
-        habilitar(true);
         AppException(std::current_exception());
+        return;
+    }
+    habilitar(false);
+    m_emAndamento = true;
+    // One statement numbers the whole month: the bar shows the work going until it lands.
+    Progresso->setRange(0, 0);
+    m_trabalho->iniciar(
+        m_dm.Conexao.databaseName(), m_dm.credenciais(),
+        [this, entidade, mes](const QSqlDatabase& conexao) {
+            NumeracaoContabil(conexao).numerar(entidade, mes, {}, [this](int feitos) {
+                m_trabalho->naJanela([this, feitos] {
+                    Progresso->setRange(0, std::max(feitos, 1));
+                    Progresso->setValue(std::max(feitos, 1));
+                });
+            });
+        },
+        [this](std::exception_ptr falha) { terminou(falha); });
+}
+
+void TFrmNumContabil::terminou(std::exception_ptr falha)
+{
+    m_emAndamento = false;
+    if (falha) {
+        // Nothing was numbered: the controls come back for another try.
+        Progresso->setRange(0, 1);
+        Progresso->setValue(0);
+        habilitar(true);
+        AppException(falha);
+        Q_EMIT numeracaoTerminada();
         return;
     }
     ShowMessage(NumeracaoContabil::mensagemSucesso());
     habilitar(true);
+    Q_EMIT numeracaoTerminada();
     accept();
 }

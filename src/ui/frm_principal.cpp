@@ -1,9 +1,13 @@
 #include "frm_principal.h"
 
 #include "erros.h"
+#include "execucao_modal.h"
 #include "formato.h"
 #include "frm_anexos.h"
 #include "frm_configuracao.h"
+#include "frm_dcl.h"
+#include "frm_dic.h"
+#include "frm_dic_detalhe.h"
 #include "frm_gera_mirva.h"
 #include "frm_num_contabil.h"
 #include "funcoes.h"
@@ -60,8 +64,9 @@ TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
 
     auto* grupo = new QGroupBox(QStringLiteral("MIRVA"), central);
     auto* coluna = new QVBoxLayout(grupo);
-    for (const char* texto :
-         {"Gerar TXT", "Configurações", "Acerto Seq.Contábil", "Complemento LRF", "Anexos", "Dívida Consolidada"}) {
+    // Each command with a letter of its own for Alt, none taken by the generation dialog's buttons.
+    for (const char* texto : {"&Gerar TXT", "Con&figurações", "&Acerto Seq.Contábil", "Complemento &LRF", "Ane&xos",
+                              "&Dívida Consolidada"}) {
         QToolButton* b = novoComando(QString::fromUtf8(texto), grupo);
         coluna->addWidget(b);
         m_comandos << b;
@@ -81,7 +86,7 @@ TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
     auto* direita = new QVBoxLayout;
     auto* topo = new QHBoxLayout;
     topo->addStretch();
-    QToolButton* sairBotao = novoComando(QStringLiteral("Sair"), central);
+    QToolButton* sairBotao = novoComando(QStringLiteral("&Sair"), central);
     sairBotao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     sairBotao->setMinimumWidth(90);
     connect(sairBotao, &QToolButton::clicked, this, &TFrmPrincipalMIRVAGO::sair);
@@ -100,6 +105,9 @@ TFrmPrincipalMIRVAGO::TFrmPrincipalMIRVAGO(TDM& dm, QWidget* parent)
         auto* l = new QLabel(this);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addPermanentWidget(l, i == PainelTribunal ? 1 : 0);
+        // The scrolling name takes what room is left, never widening the window past a small screen.
+        if (i == PainelTribunal)
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m_status << l;
     }
     m_nomeTribunal =
@@ -154,6 +162,23 @@ bool TFrmPrincipalMIRVAGO::iniciar()
         TFrmNumContabil janela(m_dm, this);
         janela.exec();
     });
+    disponibilizar(QStringLiteral("Complemento LRF"), [this] {
+        TFrmDCL janela(m_dm, this);
+        executarModal(janela);
+    });
+    // The debt's button only drops its menu down: its entries open the windows.
+    QToolButton* divida = botao(QStringLiteral("Dívida Consolidada"));
+    m_disponiveis.insert(divida);
+    divida->setEnabled(true);
+    const QList<QAction*> entradas = divida->menu()->actions();
+    connect(entradas.value(0), &QAction::triggered, this, [this] {
+        TFrmDIC janela(m_dm, this);
+        executarModal(janela);
+    });
+    connect(entradas.value(1), &QAction::triggered, this, [this] {
+        TFrmDicDetalhe janela(m_dm, this);
+        executarModal(janela);
+    });
     return true;
 }
 
@@ -172,7 +197,7 @@ void TFrmPrincipalMIRVAGO::abrirGeracao()
 QToolButton* TFrmPrincipalMIRVAGO::botao(const QString& texto) const
 {
     for (QToolButton* b : m_comandos)
-        if (b->text() == texto)
+        if (QString(b->text()).remove(u'&') == texto)
             return b;
     return nullptr;
 }
@@ -213,8 +238,10 @@ void TFrmPrincipalMIRVAGO::abrirFilha(QWidget* janela)
 
 void TFrmPrincipalMIRVAGO::sair()
 {
-    if (m_emExecucao)
+    if (m_emExecucao) {
+        close();
         return;
+    }
     if (m_filha && m_filha->isVisible()) {
         m_filha->close();
         return;
@@ -229,7 +256,10 @@ void TFrmPrincipalMIRVAGO::encerrarSemPerguntar()
 {
     if (m_emExecucao) {
         m_encerrarAoParar = true;
-        m_arqs->Cancelar();
+        if (auto* geracao = m_filha ? qobject_cast<TFrmGeraMirva*>(m_filha->widget()) : nullptr)
+            geracao->interromper();
+        else
+            m_arqs->Cancelar();
         return;
     }
     m_saidaConfirmada = true;
@@ -243,9 +273,13 @@ void TFrmPrincipalMIRVAGO::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // A run in progress is stopped with its "Cancelar", not by closing the module under it.
+    // Closing during a run offers to cancel it; the module ends once the run has stopped.
     if (m_emExecucao) {
         e->ignore();
+        if (!m_encerrarAoParar && Perguntar(QStringLiteral("A geração dos arquivos está em andamento. Deseja "
+                                                           "cancelá-la e finalizar o Módulo ZOR-GO?"),
+                                            QStringLiteral("Atenção")))
+            encerrarSemPerguntar();
         return;
     }
     // Closing the window by its frame asks the same question as "Sair".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "execucao_modal.h"
 #include "fornecedores.h"
 #include "listas_tribunal.h"
 
@@ -22,11 +23,14 @@ std::optional<QVariantMap> pesquisarTodos(const QSqlDatabase& db, const QString&
                                           QWidget* pai = nullptr);
 std::optional<Fornecedor> pesquisarFornecedor(const QSqlDatabase& db, QWidget* pai = nullptr);
 
-// Who answers a modal dialog: by default the user, in the dialog's own modal loop. Tests install
-// a responder that is handed the dialog, already shown, and acts on it as a user would (choosing
-// a row, pressing a button), so that nothing waits in a modal loop. An empty function restores the
-// user.
-using RespostaDialogo = std::function<void(QDialog&)>;
-void definirRespostaDialogo(RespostaDialogo resposta);
-// Shows the dialog modally and gives its result.
-int executarModal(QDialog& dialogo);
+// The generic searches of the registers: an entity's code, the three parts of an executing unit's
+// key (never one whose `poder` is 99), a debt's code. Nothing when the user cancelled or chose a
+// row without key.
+std::optional<int> pesquisarEntidade(const QSqlDatabase& db, QWidget* pai = nullptr);
+struct UnidadeEscolhida {
+    QString poder;
+    QString orgao;
+    QString unidade;
+};
+std::optional<UnidadeEscolhida> pesquisarUnidadeExecutora(const QSqlDatabase& db, QWidget* pai = nullptr);
+std::optional<int> pesquisarDivida(const QSqlDatabase& db, QWidget* pai = nullptr);

@@ -16,27 +16,36 @@
 namespace {
 
 Previa g_previa;
+EscolhaArquivoPdf g_escolhaPdf;
 
 QString chavePasta()
 {
     return QStringLiteral("relatorios/ultimaPasta");
 }
 
-void salvarPdf(QWidget* pai, const QuadroRelatorio& relatorio, const QString& sugerido)
+} // namespace
+
+void definirEscolhaArquivoPdf(EscolhaArquivoPdf escolha)
 {
-    const QString arquivo = QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar PDF"), sugerido,
-                                                         QStringLiteral("Documentos PDF (*.pdf)"));
+    g_escolhaPdf = std::move(escolha);
+}
+
+QString salvarRelatorioPdf(QWidget* pai, const QuadroRelatorio& relatorio, const QString& sugerido)
+{
+    const QString arquivo = g_escolhaPdf ? g_escolhaPdf(sugerido)
+                                         : QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar PDF"), sugerido,
+                                                                        QStringLiteral("Documentos PDF (*.pdf)"));
     if (arquivo.isEmpty())
-        return;
+        return {};
     QSettings().setValue(chavePasta(), QFileInfo(arquivo).absolutePath());
     try {
         relatorio.salvarPdf(arquivo);
     } catch (const ErroTrelm& e) {
         uniMENSAGEM(e.texto(), TipoMensagem::Erro);
+        return {};
     }
+    return arquivo;
 }
-
-} // namespace
 
 QString pdfNaPastaDosRelatorios(const QString& nome)
 {
@@ -62,10 +71,10 @@ void mostrarPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
                      [&relatorio](QPrinter* p) { relatorio.imprimir(*p); });
     if (QToolBar* barra = previa.findChild<QToolBar*>()) {
-        QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF…"));
+        QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF"));
         pdf->setToolTip(QStringLiteral("Grava o relatório num arquivo PDF"));
         QObject::connect(pdf, &QAction::triggered, &previa,
-                         [&previa, &relatorio, pdfSugerido] { salvarPdf(&previa, relatorio, pdfSugerido); });
+                         [&previa, &relatorio, pdfSugerido] { salvarRelatorioPdf(&previa, relatorio, pdfSugerido); });
     }
     previa.showMaximized();
     previa.exec();

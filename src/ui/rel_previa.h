@@ -6,7 +6,7 @@
 class QWidget;
 class QuadroRelatorio;
 
-// A report on screen: the preview, whose toolbar prints and offers "Salvar PDF…" with the name
+// A report on screen: the preview, whose toolbar prints and offers "Salvar PDF" with the name
 // the caller proposes (a path, the folder remembered by the caller).
 void mostrarPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido);
 
@@ -18,3 +18,12 @@ QString pdfNaPastaDosRelatorios(const QString& nome);
 // function brings the dialog back.
 using Previa = std::function<void(const QuadroRelatorio& relatorio, const QString& pdfSugerido)>;
 void definirPrevia(Previa previa);
+
+// "Salvar PDF": asks where, proposing `sugerido`, and writes the report there; a failure is told
+// in a message. Returns the file written, empty when the user gave none.
+QString salvarRelatorioPdf(QWidget* pai, const QuadroRelatorio& relatorio, const QString& sugerido);
+
+// Where "Salvar PDF" writes, replaceable so that tests never wait on the file dialog: given the
+// proposed name, the chosen one (empty: none). An empty function brings the dialog back.
+using EscolhaArquivoPdf = std::function<QString(const QString& sugerido)>;
+void definirEscolhaArquivoPdf(EscolhaArquivoPdf escolha);

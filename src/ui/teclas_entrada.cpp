@@ -112,6 +112,11 @@ bool TeclasEntrada::eventFilter(QObject* alvo, QEvent* evento)
             moverFoco(w, true);
             return true;
         }
+        // Outside a dialog a button takes Enter only when it is a default one: here it always does.
+        if (auto* botao = qobject_cast<QAbstractButton*>(w); botao && !qobject_cast<QCheckBox*>(w)) {
+            botao->click();
+            return true;
+        }
         return false;
     case Qt::Key_Down:
     case Qt::Key_Up:

@@ -3,8 +3,11 @@
 #include "mensagens_capturadas.h"
 #include "traducao_erros.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 // An exception that escapes an event handler reaches the user as the translated message.
 class TesteAplicacao : public QObject {
@@ -24,6 +27,42 @@ private Q_SLOTS:
         QCOMPARE(msgs.mostradas.size(), 1);
         QCOMPARE(msgs.mostradas[0].titulo, QStringLiteral("ERRO DE ESTRUTURA"));
         QVERIFY(msgs.mostradas[0].texto.startsWith(QStringLiteral("A Tabela \"ZORGO_DIC\" não foi encontrada")));
+    }
+
+    // Qt's own texts speak Portuguese: the exit question answers "Sim" or "Não".
+    void perguntaEmPortugues()
+    {
+        QVERIFY(instalarTraducoes(*qApp));
+        MensageiroJanelas janelas;
+        QStringList botoes;
+        QTimer procura;
+        connect(&procura, &QTimer::timeout, this, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa)
+                return;
+            procura.stop();
+            for (QAbstractButton* b : caixa->buttons())
+                botoes << b->text().remove(u'&');
+            caixa->button(QMessageBox::No)->click();
+        });
+        procura.start(10);
+        const bool sim = janelas.perguntar(
+            {QStringLiteral("Deseja realmente finalizar o Módulo ZOR-GO?"), QStringLiteral("Atenção"),
+             TipoMensagem::Confirmacao, false});
+        QVERIFY(!sim);
+        botoes.sort();
+        QCOMPARE(botoes, (QStringList{QStringLiteral("Não"), QStringLiteral("Sim")}));
+    }
+
+    // The program's own icon is drawn, at any size the desktop asks for.
+    void icone()
+    {
+        const QIcon i = iconeAplicacao();
+        for (const int lado : {16, 32, 64, 256}) {
+            const QImage imagem = i.pixmap(lado, lado).toImage();
+            QCOMPARE(imagem.width(), lado);
+            QVERIFY(imagem.pixelColor(lado / 2, lado / 2).alpha() > 0);
+        }
     }
 
     void cancelamentoNaoMostraNada()

@@ -1,5 +1,6 @@
 // A write that meets rows another user is changing waits a bounded time, says it waits, then stops
-// changing nothing; when the other user lets go in time, it goes on.
+// changing nothing; when the other user lets go in time, it goes on. A write that is merely long
+// goes on to its end.
 #include "base_teste.h"
 #include "conexao.h"
 #include "conjunto_dados.h"
@@ -132,6 +133,29 @@ private Q_SLOTS:
         QCOMPARE(valor(), 99);
         std::lock_guard trava(mutexAvisos);
         QCOMPARE(avisos.size(), 2);
+    }
+
+    // A write that keeps working longer than the limit (numbering a large month) is neither told
+    // as waiting nor interrupted: only one that stops moving is.
+    void trabalhoLongoNaoEInterrompido()
+    {
+        QElapsedTimer t;
+        t.start();
+        GuardaTransacao g(base->db());
+        executar(base->db(), QStringLiteral(R"(execute block as
+  declare inicio timestamp;
+  declare n integer;
+begin
+  inicio = cast('now' as timestamp);
+  while (datediff(millisecond from inicio to cast('now' as timestamp)) < 4500) do
+    select count(*) from t into :n;
+  update t set v = 7 where id = 1;
+end)"));
+        g.confirmar();
+        QVERIFY(t.elapsed() >= 4500);
+        QCOMPARE(valor(), 7);
+        std::lock_guard trava(mutexAvisos);
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join(u'|')));
     }
 };
 

@@ -254,8 +254,8 @@ private Q_SLOTS:
         QCOMPARE(e.tipo, QStringLiteral("E"));
         QCOMPARE(e.arquivo, QStringLiteral("CTB0117.txt"));
         QCOMPARE(e.linha, 2);
-        QVERIFY(e.problema.contains(QStringLiteral("20 caracteres")));
-        QVERIFY(e.problema.contains(QStringLiteral("têm 18")));
+        QCOMPARE(e.problema, QStringLiteral("A linha 2 do arquivo CTB0117.txt (registro 10) tem 20 caracteres, mas os "
+                                            "registros deste arquivo têm 18."));
         QCOMPARE(obs.fechados.value(0).estado, EstadoArquivo::ComErros);
         QCOMPARE(arqs.ErrosGeral, 1);
         // The record is written as the data give it.

@@ -196,7 +196,7 @@ private Q_SLOTS:
     {
         AmbienteTeste amb;
         amb.sql(QString::fromUtf8(kBase));
-        const Fornecedor f;
+        const FornecedorSistema f;
         const QString fornecedor = QStringLiteral("10") + f.cnpj + "2" + s(f.nome, 100) + s(f.logradouro, 50) +
                                    s(f.setor, 20) + s(f.cidade, 20) + f.uf + s(f.cep, 8) + s(f.fone, 10) +
                                    s(f.email, 80) + s(f.cpfResponsavel, 11) + s(f.nomeResponsavel, 50) +

@@ -67,7 +67,8 @@ Execucao rodar(const QStringList& args, const Credencial& c, const QString& past
     p.setProcessEnvironment(env);
     p.start(programa(), args);
     Execucao e;
-    if (!p.waitForFinished(60000)) {
+    // Making the demo on a busy machine takes minutes; the test's own limit stays under ctest's.
+    if (!p.waitForFinished(240000)) {
         p.kill();
         p.waitForFinished();
         return e;

@@ -4,7 +4,9 @@
 #include "mensagens_capturadas.h"
 
 #include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -49,8 +51,17 @@ private Q_SLOTS:
         j.BtnOk->click();
         QCOMPARE(msgs.textos().last(), QStringLiteral("Informe a Entidade!!!"));
         j.ComboEntidade->setCurrentIndex(1);
+        QSignalSpy terminou(&j, &TFrmNumContabil::numeracaoTerminada);
         j.BtnOk->click();
+        // The numbering works on a thread of its own: the window is busy, not frozen, meanwhile.
+        QVERIFY(j.emAndamento());
+        QVERIFY(!j.BtnOk->isEnabled());
+        QVERIFY(!j.BtnCancel->isEnabled());
+        QTest::keyClick(&j, Qt::Key_Escape);
+        QVERIFY(j.isVisible() || !j.result());
+        QVERIFY(terminou.wait(60000));
         QCOMPARE(msgs.textos().last(), QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!"));
+        QCOMPARE(j.Progresso->value(), j.Progresso->maximum());
         QCOMPARE(j.result(), int(QDialog::Accepted));
         QCOMPARE(numeros(amb), QList<int>{1});
     }
@@ -66,7 +77,9 @@ private Q_SLOTS:
         TFrmNumContabil j(amb.dm());
         j.ComboMes->setCurrentIndex(2);
         j.ComboEntidade->setCurrentIndex(1);
+        QSignalSpy terminou(&j, &TFrmNumContabil::numeracaoTerminada);
         j.BtnOk->click();
+        QVERIFY(terminou.wait(60000));
         QCOMPARE(msgs.mostradas.size(), 1);
         QVERIFY(msgs.mostradas[0].texto.startsWith(QStringLiteral("Exceção encontrata no banco de dados. ")));
         QVERIFY(j.BtnOk->isEnabled());

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMdiSubWindow>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,10 +38,12 @@ private Q_SLOTS:
         QCOMPARE(dm->cliente().COD_MUNIC, QStringLiteral("0217"));
         QVERIFY(dm->PCASP_OBJ);
         QVERIFY(janela.botao(QStringLiteral("Sair"))->isEnabled());
-        for (const char* texto : {"Gerar TXT", "Configurações", "Acerto Seq.Contábil"})
+        for (const char* texto :
+             {"Gerar TXT", "Configurações", "Acerto Seq.Contábil", "Complemento LRF", "Dívida Consolidada"})
             QVERIFY2(janela.botao(QString::fromUtf8(texto))->isEnabled(), texto);
-        if (qEnvironmentVariableIsSet("TRELM_CAPTURA"))
-            janela.grab().save(qEnvironmentVariable("TRELM_CAPTURA"));
+        // scripts/capturas keeps the README's pictures from here.
+        if (qEnvironmentVariableIsSet("TRELM_CAPTURAS"))
+            janela.grab().save(qEnvironmentVariable("TRELM_CAPTURAS") + QStringLiteral("/principal.png"));
     }
 
     // "Anexos" opens the annex window as the maximised child, in place of the one open before.
@@ -128,6 +132,39 @@ private Q_SLOTS:
         QVERIFY(janela.isVisible());
         janela.botao(QStringLiteral("Sair"))->click();
         QVERIFY(!janela.isVisible());
+    }
+
+    // Every command has a letter of its own for Alt; the window and the generation dialog fit a
+    // small screen.
+    void teclasETelaPequena()
+    {
+        AmbienteTeste amb;
+        preencherCliente(amb);
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        QVERIFY(janela.iniciar());
+        QSet<QChar> letras;
+        for (const char* texto : {"Gerar TXT", "Configurações", "Acerto Seq.Contábil", "Complemento LRF", "Anexos",
+                                  "Dívida Consolidada", "Sair"}) {
+            const QString rotulo = janela.botao(QString::fromUtf8(texto))->text();
+            const auto e = rotulo.indexOf(u'&');
+            QVERIFY2(e >= 0 && e + 1 < rotulo.size(), texto);
+            letras.insert(rotulo[e + 1].toLower());
+        }
+        QCOMPARE(letras.size(), 7);
+        // None taken by the generation dialog's buttons ("&Confirmar", "Cancela&r", "&Imprimir", "Salvar &PDF").
+        for (const QChar c : {u'c', u'r', u'i', u'p'})
+            QVERIFY(!letras.contains(c));
+
+        janela.botao(QStringLiteral("Gerar TXT"))->click();
+        QVERIFY(janela.janelaFilha());
+        const QSize minimo = janela.minimumSizeHint();
+        QVERIFY2(minimo.width() <= 800 && minimo.height() <= 600,
+                 qPrintable(QStringLiteral("%1x%2").arg(minimo.width()).arg(minimo.height())));
+        const QSize dialogo = janela.janelaFilha()->widget()->minimumSizeHint();
+        QVERIFY2(dialogo.width() <= 1024 && dialogo.height() <= 600,
+                 qPrintable(QStringLiteral("%1x%2").arg(dialogo.width()).arg(dialogo.height())));
     }
 
     void comandosSemJanelaDesabilitados()

@@ -272,7 +272,7 @@ void ISI(TDMArqs& a, const ContextoGeracao&)
         a.erro(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"),
                QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
                QStringLiteral("Entre no Módulo Contas > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"));
-    const Fornecedor& f = instalacao().fornecedor;
+    const FornecedorSistema& f = instalacao().fornecedor;
     a.gravar(u"10", {f.cnpj,
                      "2",
                      f.nome,
