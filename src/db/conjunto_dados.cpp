@@ -7,10 +7,39 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QStringDecoder>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
 const std::vector<int> nenhumaLinha;
+
+// The hash of a column name, letter case aside; nothing for a name that is not ASCII, which is
+// then looked for one column after the other.
+std::optional<std::size_t> hashNome(QAnyStringView nome)
+{
+    std::size_t h = 1469598103934665603ull;
+    bool ascii = true;
+    nome.visit([&](auto texto) {
+        for (auto caractere : texto) {
+            char16_t c;
+            if constexpr (std::is_same_v<decltype(caractere), QChar>)
+                c = caractere.unicode();
+            else
+                c = static_cast<unsigned char>(caractere);
+            if (c >= 0x80) {
+                ascii = false;
+                return;
+            }
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c + (u'a' - u'A'));
+            h = (h ^ c) * 1099511628211ull;
+        }
+    });
+    if (!ascii)
+        return std::nullopt;
+    return h;
+}
 
 QDate deJuliano(qint64 j)
 {
@@ -235,11 +264,30 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
     }
     m_total = lidas;
     m_aberto = true;
+    indexarNomes();
+}
+
+void ConjuntoDados::indexarNomes()
+{
+    std::size_t tamanho = 8;
+    while (tamanho < m_colunas.size() * 2)
+        tamanho *= 2;
+    m_nomes.assign(tamanho, {0, 0});
+    for (int i = 0; i < static_cast<int>(m_colunas.size()); ++i) {
+        const auto h = hashNome(m_colunas[i].nome);
+        if (!h)
+            continue;
+        std::size_t p = *h & (tamanho - 1);
+        while (m_nomes[p].second != 0)
+            p = (p + 1) & (tamanho - 1);
+        m_nomes[p] = {*h, i + 1};
+    }
 }
 
 void ConjuntoDados::fechar()
 {
     m_colunas.clear();
+    m_nomes.clear();
     m_indices.clear();
     m_total = 0;
     m_aberto = false;
@@ -249,6 +297,19 @@ void ConjuntoDados::fechar()
 
 int ConjuntoDados::coluna(QAnyStringView nome) const
 {
+    const auto h = m_nomes.empty() ? std::nullopt : hashNome(nome);
+    if (h) {
+        // Of two names alike, the first column, as the search one after the other finds it.
+        int achada = 0;
+        for (std::size_t p = *h & (m_nomes.size() - 1); m_nomes[p].second != 0; p = (p + 1) & (m_nomes.size() - 1)) {
+            const int i = m_nomes[p].second - 1;
+            if (m_nomes[p].first == *h && (achada == 0 || i < achada - 1) &&
+                QAnyStringView::compare(m_colunas[i].nome, nome, Qt::CaseInsensitive) == 0)
+                achada = i + 1;
+        }
+        if (achada != 0)
+            return achada - 1;
+    }
     // A UTF-8 name's size counts bytes, not characters: only the others can be told apart by it.
     const bool utf8 = nome.visit([](auto v) { return std::is_same_v<decltype(v), QUtf8StringView>; });
     for (int i = 0; i < static_cast<int>(m_colunas.size()); ++i) {

@@ -26,6 +26,9 @@ public:
     double real() const;
     QDate data() const;
     QVariant variante() const; // for binding the value as a parameter
+    // The dataset and column it comes from (the column's type: conjunto().tipo(coluna())).
+    const ConjuntoDados& conjunto() const { return *m_cds; }
+    int coluna() const { return m_coluna; }
 
 private:
     friend class ConjuntoDados;
@@ -144,6 +147,8 @@ private:
         std::vector<char16_t> texto;
     };
 
+    void indexarNomes();
+
     QString chave(int linha, const std::vector<int>& colunas) const;
     QString chave(const std::vector<int>& colunas, std::initializer_list<ValorFiltro> valores) const;
     QString chaveValor(int coluna, const QVariant& v, bool& valido) const;
@@ -153,6 +158,9 @@ private:
     bool m_aberto = false;
     int m_total = 0;
     std::vector<Coluna> m_colunas;
+    // The columns by name, letter case aside, so that a field named on every row is found at
+    // once: an open-addressing table of (hash of the name, column + 1).
+    std::vector<std::pair<std::size_t, int>> m_nomes;
 
     // One index per set of key columns, built on first use and kept until the dataset closes.
     std::vector<std::pair<std::vector<int>, QHash<QString, std::vector<int>>>> m_indices;

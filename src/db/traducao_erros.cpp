@@ -264,6 +264,14 @@ Caixa porTextoGeral(const QString& texto, const Instalacao& inst, bool& reconect
                     QStringLiteral("Atualize a estrutura dos arquivos!!!") + CR + linhaComo() + CR + CR +
                     inst.instrucaoTabela,
                 estrutura};
+    // A routine of the suite that the database lacks is as much a fault of its structure as a
+    // missing table.
+    if (maiusc.contains(QStringLiteral("PROCEDURE UNKNOWN")))
+        return {QStringLiteral("O Procedimento ") + DQ + nomeApos(texto, QStringLiteral("Procedure unknown")) + DQ +
+                    QStringLiteral(" não foi encontrado no banco de dados !! ") + CR +
+                    QStringLiteral("Atualize a estrutura dos arquivos!!!") + CR + linhaComo() + CR + CR +
+                    inst.instrucaoTabela,
+                estrutura};
     if (maiusc.contains(QStringLiteral("COLUMN UNKNOWN")))
         return {QStringLiteral("O Campo ") + DQ + nomeApos(texto, QStringLiteral("Column unknown")) + DQ +
                     QStringLiteral(" não foi encontrado na tabela !! ") + CR +

@@ -19,6 +19,8 @@ void demoCadastros(Demo& d);
 void demoIdentificacao(Demo& d);
 void demoReceitas(Demo& d);
 void demoEmpenhos(Demo& d);
+void demoObras(Demo& d);
+void demoContratos(Demo& d);
 void demoLiquidacoes(Demo& d);
 void demoExtra(Demo& d);
 void demoPagamentos(Demo& d);
@@ -26,6 +28,11 @@ void demoContasBancarias(Demo& d);
 void demoLancamentos(Demo& d);
 void demoConfiguracao(Demo& d);
 void demoDivida(Demo& d);
+void demoPlanejamento(Demo& d);
+void demoOrcamento(Demo& d);
+void demoVeiculos(Demo& d);
+void demoPlanoContas(Demo& d);
+void demoProjecao(Demo& d);
 void demoAnexos(Demo& d);
 
 namespace {
@@ -41,6 +48,8 @@ const ParteDemo partes[] = {
     {"identificacao",    demoIdentificacao},
     {"receitas",         demoReceitas},
     {"empenhos",         demoEmpenhos},
+    {"obras",            demoObras},
+    {"contratos",        demoContratos},
     {"liquidacoes",      demoLiquidacoes},
     {"extra",            demoExtra},
     {"pagamentos",       demoPagamentos},
@@ -48,6 +57,11 @@ const ParteDemo partes[] = {
     {"lancamentos",      demoLancamentos},
     {"configuracao",     demoConfiguracao},
     {"divida",           demoDivida},
+    {"planejamento",     demoPlanejamento},
+    {"orcamento",        demoOrcamento},
+    {"veiculos",         demoVeiculos},
+    {"plano_contas",     demoPlanoContas},
+    {"projecao",         demoProjecao},
     {"anexos",           demoAnexos},
 };
 // clang-format on

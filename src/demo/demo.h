@@ -108,4 +108,5 @@ constexpr int Inss = 10;
 constexpr int ReceitaFederal = 11;
 constexpr int CamaraMunicipal = 12; // the council, paid the city hall's transfers
 constexpr int FundoFundeb = 13;
+constexpr int Posto = 14; // the filling station that fuels the fleet
 } // namespace DemoCredores

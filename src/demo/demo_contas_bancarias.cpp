@@ -1,10 +1,12 @@
 // The demo's bank and cash movements: every collection and payment moves its sub-account, and so
 // does every transfer between accounts, which this part makes; what is withheld from a payment
-// moves no money ("DESCON" documents and "RECEITA DESC" revenue). Each entity keeps last year's
-// money on a sub-account of its main account, which opens the year and covers any other
-// sub-account whose month would end in red. The city hall empties and closes an old account in
-// January. In March the bank debits the council's account in error, leaving it in red, for the
-// error log to show.
+// moves no money ("DESCON" documents and "RECEITA DESC" revenue). Last year's money waits on a
+// reserve sub-account of each main account, and of every other account that needs one: it opens
+// the year and covers the other sub-accounts of its own account whose month would end in red, so
+// money changes its source only inside an account. The city hall empties an old account into its
+// reserve and closes it in January. In March the bank debits the council's account in error,
+// leaving it in red, and the health fund pays last year's money into its other account, a change
+// of source between two accounts, for the error log to show.
 #include "demo.h"
 
 #include <map>
@@ -167,8 +169,8 @@ void demoContasBancarias(Demo& d)
             caixa.transferir(r.origem, r.destino, d.data(mes, 25),
                              qint64(r.milhares) * 100'000 * escala + d.rng.entre(0, 99'999));
 
-    // An old agreement's account of the works unit, emptied into the treasury and closed in
-    // January.
+    // An old agreement's account of the works unit, with last year's money, emptied into the
+    // treasury's reserve and closed in January.
     const Subconta antiga{15, 1};
     const qint64 saldoAntiga = 5'000'000 * escala;
     d.inserir(
@@ -177,25 +179,16 @@ void demoContasBancarias(Demo& d)
         {{antiga.conta, "001", "0123", "77001", "6", 4, Prefeitura, "111110201", d.data(1, 31)}});
     caixa.movimentar(antiga, d.data(1, 1), saldoAntiga, 0, QStringLiteral("SALDO"),
                      QStringLiteral("SALDO DO EXERCÍCIO ANTERIOR"));
-    caixa.transferir(antiga, {3, 1}, d.data(1, 20), saldoAntiga);
+    caixa.transferir(antiga, {3, kReserva}, d.data(1, 20), saldoAntiga);
 
-    // Month by month, each sub-account that would end in red is covered from its entity's
-    // reserve on the 2nd; but the council's, from March on, after the bank's error.
-    ConjuntoDados entidades;
-    entidades.abrir(d.db, QStringLiteral("select conta, empresa from descon"));
-    QHash<int, int> entidadeDaConta;
-    for (const Linha e : entidades)
-        entidadeDaConta.insert(int(e["conta"].inteiro()), int(e["empresa"].inteiro()));
-    QHash<int, Subconta> reserva;
-    for (const auto& p : principais)
-        reserva.insert(p.empresa, Subconta{p.conta, kReserva});
+    // Month by month, each sub-account that would end in red is covered from its account's reserve
+    // on the 2nd; but the council's, from March on, after the bank's error.
     const Subconta daCamara{11, 1};
     const qint64 margem = 10'000'000 * escala;
-    QHash<int, qint64> coberto;
+    std::map<int, qint64> coberto; // per account
     for (const auto& [subconta, meses] : caixa.porMes()) {
-        if (subconta == antiga)
+        if (subconta == antiga || subconta.contad == kReserva)
             continue;
-        const int empresa = entidadeDaConta.value(subconta.conta);
         qint64 saldo = 0;
         for (int mes = 1; mes <= 12; ++mes) {
             saldo += meses[mes];
@@ -212,26 +205,35 @@ void demoContasBancarias(Demo& d)
             if (saldo >= 0)
                 continue;
             const qint64 cobertura = (-saldo + 99'999) / 100'000 * 100'000;
-            caixa.transferir(reserva.value(empresa), subconta, d.data(mes, 2), cobertura);
-            coberto[empresa] += cobertura;
+            caixa.transferir({subconta.conta, kReserva}, subconta, d.data(mes, 2), cobertura);
+            coberto[subconta.conta] += cobertura;
             saldo += cobertura;
         }
     }
 
-    // The reserves open the year with what they cover and a margin; so does the old account.
+    // The health fund's reserve pays into its other account in March.
+    const qint64 aoFundo = 2'000'000 * escala;
+    caixa.transferir({12, kReserva}, {13, 1}, d.data(3, 10), aoFundo);
+    coberto[12] += aoFundo;
+
+    // The reserves open the year with what they cover, the main accounts' with a margin too; so
+    // does the old account. A reserve is of the kind and source code of its account's first
+    // sub-account, of last year's group.
+    std::map<int, qint64> aberturas = coberto;
+    for (const auto& p : principais)
+        aberturas[p.conta] += margem;
     ConjuntoDados fontes;
-    fontes.abrir(d.db, QStringLiteral("select conta, foncodigo, vingrupo from descon_detalhe where contad = 1"));
+    fontes.abrir(d.db,
+                 QStringLiteral("select conta, balco_tce, foncodigo, vingrupo from descon_detalhe where contad = 1"));
     const FonteDemo anterior = DemoFontes::Livres.exercicioAnterior();
     QList<QVariantList> detalhes{{antiga.conta, antiga.contad, "111110201", anterior.fongrupo, anterior.foncodigo,
                                   anterior.vingrupo, valor(saldoAntiga)}};
-    for (const auto& p : principais) {
-        const qint64 abertura = coberto.value(p.empresa) + margem;
-        // The reserve keeps the main sub-account's source, of earlier exercises.
-        fontes.filtrar({"conta"}, {p.conta});
+    for (const auto& [conta, abertura] : aberturas) {
+        fontes.filtrar({"conta"}, {conta});
         const Linha f = fontes.primeira();
-        detalhes.append(QVariantList{p.conta, kReserva, "111110201", anterior.fongrupo, f["foncodigo"].texto(),
+        detalhes.append(QVariantList{conta, kReserva, f["balco_tce"].texto(), anterior.fongrupo, f["foncodigo"].texto(),
                                      f["vingrupo"].texto(), valor(abertura)});
-        caixa.movimentar({p.conta, kReserva}, d.data(1, 1), abertura, 0, QStringLiteral("SALDO"),
+        caixa.movimentar({conta, kReserva}, d.data(1, 1), abertura, 0, QStringLiteral("SALDO"),
                          QStringLiteral("SALDO DO EXERCÍCIO ANTERIOR"));
     }
     d.inserir(QStringLiteral("descon_detalhe"),

@@ -37,6 +37,8 @@ const Fornecedor fornecedores[] = {
      "75800-000", "GO"},
     {Banco, "AGÊNCIA DE FOMENTO DE GOIÁS S.A.", "N", nullptr, "01", "56.789.012/0001-39", "10.456.789-0", "77",
      "74055-010", "GO"},
+    {Posto, "AUTO POSTO TRELM LTDA", "N", nullptr, "01", "67.890.123/0001-16", "10.567.890-1", "6120", "75800-000",
+     "GO"},
 };
 
 // What one commitment of the city hall's monthly round looks like.
@@ -51,22 +53,24 @@ struct Modelo {
     const char* contrato;
     int obra;
     const char* produ;
+    const char* desdobro = "01"; // the detail of the element: what is bought
 };
 
 const Modelo modelos[] = {
-    {"MAT / SERV - CONVITE", "30", Papelaria, "OR", nullptr, 0, true, "0001", 0, "MATERIAL DE EXPEDIENTE"},
+    {"MAT / SERV - CONVITE", "30", Papelaria, "OR", nullptr, 0, true, "0001", 0, "MATERIAL DE EXPEDIENTE", "16"},
     {"OBRA CONVITE", "51", Construtora, "GL", nullptr, 0, true, "0002", 1, "REFORMA DA PRAÇA CENTRAL"},
     {"MAT / SERV - TOMADA DE PREÇOS", "39", Consultor, "ES", nullptr, 0, true, nullptr, 0, "MANUTENÇÃO DE VEÍCULOS"},
     {"OBRA TOMADA DE PREÇOS", "51", Construtora, "OR", nullptr, 0, true, "0002", 2, "AMPLIAÇÃO DA ESCOLA MUNICIPAL"},
-    {"MAT / SERV - CONCORRENCIA", "30", Distribuidora, "GL", nullptr, 0, true, "0003", 0, "GÊNEROS ALIMENTÍCIOS"},
+    {"MAT / SERV - CONCORRENCIA", "30", Distribuidora, "GL", nullptr, 0, true, "0003", 0, "GÊNEROS ALIMENTÍCIOS", "07"},
     {"OBRA CONCORRENCIA", "51", Construtora, "OR", nullptr, 0, true, "0002", 1, "PAVIMENTAÇÃO ASFÁLTICA"},
     {"LEILÃO", "39", Leiloeiro, "OR", nullptr, 0, true, nullptr, 0, "SERVIÇO DE LEILOEIRO"},
     {"DISPENSA DE LICITAÇÃO", "39", Consultor, "OR", "02", 0, false, nullptr, 0, "SERVIÇO DE PEQUENO VALOR"},
-    {"DISPENSA DE LICITAÇÃO", "30", Distribuidora, "ES", nullptr, 1, false, nullptr, 0, "ALIMENTOS EM EMERGÊNCIA"},
+    {"DISPENSA DE LICITAÇÃO", "30", Distribuidora, "ES", nullptr, 1, false, nullptr, 0, "ALIMENTOS EM EMERGÊNCIA",
+     "07"},
     {"INEXIGIBILIDADE DE LICITAÇÃO", "39", Estrangeiro, "OR", nullptr, 2, false, nullptr, 0, "LICENÇA DE SOFTWARE"},
     {"INEXIGIBILIDADE DE LICITAÇÃO", "39", Artista, "OR", "73", 0, true, nullptr, 0, "SHOW DO ANIVERSÁRIO DA CIDADE"},
     {"CONCURSO", "39", Consultor, "OR", nullptr, 0, true, nullptr, 0, "PRÊMIO DO CONCURSO DE PROJETOS"},
-    {"PREGÃO PRESENCIAL", "30", Papelaria, "AD", nullptr, 0, true, "0001", 0, "MATERIAL DE LIMPEZA"},
+    {"PREGÃO PRESENCIAL", "30", Papelaria, "AD", nullptr, 0, true, "0001", 0, "MATERIAL DE LIMPEZA", "22"},
     {"OUTROS / NÃO SE APLICA", "21", Banco, "OR", nullptr, 0, false, nullptr, 0, "JUROS DA DÍVIDA CONTRATUAL"},
 };
 
@@ -77,14 +81,15 @@ struct Compra {
     const char* elemento;
     int credor;
     const char* tipoFundamento;
+    const char* desdobro = "01";
 };
 
 const Compra compras[] = {
     {Camara, "PREGÃO PRESENCIAL", "39", Papelaria, nullptr},
     {Camara, "DISPENSA DE LICITAÇÃO", "39", Consultor, "02"},
-    {Saude, "PREGÃO PRESENCIAL", "30", Distribuidora, nullptr},
+    {Saude, "PREGÃO PRESENCIAL", "30", Distribuidora, nullptr, "07"},
     {Saude, "MAT / SERV - CONVITE", "39", Consultor, nullptr},
-    {Fundeb, "PREGÃO PRESENCIAL", "30", Distribuidora, nullptr},
+    {Fundeb, "PREGÃO PRESENCIAL", "30", Distribuidora, nullptr, "07"},
 };
 
 QString valor(qint64 centavos)
@@ -114,7 +119,7 @@ public:
 
     // A commitment on the first line of the entity with this element.
     Empenho empenho(int empresa, const char* elemento, const QDate& data, qint64 centavos, int credor, const char* tpem,
-                    const QString& licit, const QString& produ)
+                    const QString& licit, const QString& produ, const char* desdobro = "01")
     {
         m_linhas.filtrar({"empresa", "elemento"}, {empresa, QString::fromLatin1(elemento)});
         const Linha l = m_linhas.primeira();
@@ -129,7 +134,7 @@ public:
                                l["grupo"].texto(),
                                l["modalidade"].texto(),
                                l["elemento"].texto(),
-                               "01",
+                               desdobro,
                                l["vingrupo"].texto(),
                                credor,
                                tpem,
@@ -208,7 +213,7 @@ void demoEmpenhos(Demo& d)
             for (const Modelo& m : modelos) {
                 auto e = empenhos.empenho(Prefeitura, m.elemento, d.data(mes, 3 + d.rng.entre(0, 20)),
                                           d.rng.entre(50'000, 3'000'000), m.credor, m.tpem, QString::fromUtf8(m.licit),
-                                          QString::fromUtf8(m.produ));
+                                          QString::fromUtf8(m.produ), m.desdobro);
                 const QString numero = QStringLiteral("%1").arg(++processo, 6, 10, QChar(u'0'));
                 e.linha[15] = m.tipoFundamento ? QVariant(m.tipoFundamento) : QVariant();
                 e.linha[16] = m.licitacao ? QVariant(m.licitacao) : QVariant();
@@ -231,7 +236,7 @@ void demoEmpenhos(Demo& d)
             for (const Compra& c : compras) {
                 auto e = empenhos.empenho(c.empresa, c.elemento, d.data(mes, 10 + d.rng.entre(0, 15)),
                                           d.rng.entre(20'000, 800'000), c.credor, "OR", QString::fromUtf8(c.licit),
-                                          QStringLiteral("AQUISIÇÃO PARA A MANUTENÇÃO DAS ATIVIDADES"));
+                                          QStringLiteral("AQUISIÇÃO PARA A MANUTENÇÃO DAS ATIVIDADES"), c.desdobro);
                 e.linha[15] = c.tipoFundamento ? QVariant(c.tipoFundamento) : QVariant();
                 e.linha[18] = QString::number(++processo);
                 linhas.append(e.linha);
@@ -244,6 +249,27 @@ void demoEmpenhos(Demo& d)
                          QStringLiteral("SERVIÇO DE CONSULTORIA"));
     semFundamento.linha[18] = QString::number(++processo);
     linhas.append(semFundamento.linha);
+
+    // The fleet's fuel and lubricants (detail 01, automotive fuels and lubricants), from the
+    // filling station under a price registration: the city hall's vehicles and the health fund's
+    // ambulance.
+    const struct {
+        int empresa;
+        const char* produ;
+        int vezes; // a month, at scale 1
+    } combustiveis[] = {{Prefeitura, "COMBUSTÍVEIS PARA A FROTA MUNICIPAL", 3},
+                        {Prefeitura, "LUBRIFICANTES PARA A FROTA MUNICIPAL", 1},
+                        {Saude, "COMBUSTÍVEL PARA A AMBULÂNCIA", 1}};
+    for (int mes = 1; mes <= 12; ++mes)
+        for (const auto& c : combustiveis)
+            for (int vez = 0; vez < c.vezes * d.escala; ++vez) {
+                auto e = empenhos.empenho(c.empresa, "30", d.data(mes, 4 + 8 * (vez % 3)),
+                                          d.rng.entre(200'000, 1'500'000), Posto, "ES",
+                                          QStringLiteral("PREGÃO PRESENCIAL"), QString::fromUtf8(c.produ), "01");
+                e.linha[17] = QStringLiteral("%1/%2").arg(++processo, 6, 10, QChar(u'0')).arg(d.exercicio % 100);
+                e.linha[18] = QString::number(processo);
+                linhas.append(e.linha);
+            }
 
     d.inserir(QStringLiteral("despes"), colunasDespes, linhas);
     d.inserir(QStringLiteral("despes"), colunasDespes, anulacoes);

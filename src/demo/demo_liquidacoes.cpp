@@ -2,7 +2,7 @@
 // leave of it, with a document of one of the kinds the court tells apart (notes, electronic
 // invoices, receipts, tickets, coupons, "others" with their notes, payroll), some of them annulled;
 // and the city hall pays commitments carried over from the year before, one of them liquidated
-// then and annulled now.
+// then and annulled now, and cancels part of that one in March.
 #include "demo.h"
 
 using namespace DemoEntidades;
@@ -110,14 +110,16 @@ struct Resto {
     int credor;
     int mes;
     int dia;
-    qint64 centavos;
+    qint64 centavos; // what it carries
+    qint64 original; // what it was worth when made
     const char* produ;
 };
 
 const Resto restos[] = {
-    {2, "04.122.0002.2004", "3.3.90.39.01", DemoCredores::Papelaria, 2, 10, 2'000'000, "MANUTENÇÃO DA FROTA"},
-    {0, "15.452.0004.2007", "3.3.90.39.05", DemoCredores::Distribuidora, 12, 1, 900'000, "LIMPEZA URBANA"},
-    {1, "04.122.0001.2001", "3.1.90.11.01", DemoCredores::Folha, 12, 20, 3'000'000, "FOLHA DE DEZEMBRO"},
+    {2, "04.122.0002.2004", "3.3.90.39.01", DemoCredores::Papelaria, 2, 10, 2'000'000, 2'500'000,
+     "MANUTENÇÃO DA FROTA"},
+    {0, "15.452.0004.2007", "3.3.90.39.05", DemoCredores::Distribuidora, 12, 1, 900'000, 900'000, "LIMPEZA URBANA"},
+    {1, "04.122.0001.2001", "3.1.90.11.01", DemoCredores::Folha, 12, 20, 3'000'000, 3'000'000, "FOLHA DE DEZEMBRO"},
 };
 
 } // namespace
@@ -184,15 +186,36 @@ void demoLiquidacoes(Demo& d)
         const int pkemp = d.proximoId(QStringLiteral("despes"));
         chaves << pkemp;
         const QString catec = QString::fromLatin1(r.catecAnt);
-        linhas.append(QVariantList{pkemp, ficha, d.proximoId(QStringLiteral("nempg-%1").arg(Prefeitura)),
-                                   QDate(d.exercicio - 1, r.mes, r.dia), valor(r.centavos),
+        linhas.append(QVariantList{pkemp, QVariant(), ficha, d.proximoId(QStringLiteral("nempg-%1").arg(Prefeitura)),
+                                   QDate(d.exercicio - 1, r.mes, r.dia), valor(r.centavos), valor(r.original),
                                    r.codloAnt ? QVariant(r.codloAnt) : QVariant(), r.credor, "OR",
                                    QString::fromUtf8(r.produ), r.cfproAnt, catec, DemoFontes::Livres.fongrupo,
                                    DemoFontes::Livres.foncodigo, DemoFontes::Livres.vingrupo});
     }
+    // The fleet's is cut back in March, twice on the 20th and once on the 27th: rows of negative
+    // value pointing at it, on its line.
+    const QVariantList frota = linhas[0];
+    for (const auto& [dia, centavos] : {std::pair{20, 100'000}, {20, 50'000}, {27, 200'000}}) {
+        QVariantList c = frota;
+        c[0] = d.proximoId(QStringLiteral("despes"));
+        c[1] = frota[0];
+        c[4] = d.data(3, dia);
+        c[5] = valor(-centavos);
+        c[6] = QVariant();
+        c[10] = QString(QStringLiteral("CANCELAMENTO PARCIAL: ") + frota[10].toString());
+        linhas.append(c);
+    }
+    // The council keeps one too, whose value when made nobody recorded.
+    d.inserir(QStringLiteral("desdis"), {"ficha", "empresa", "extra", "balco"},
+              {{ficha + 1, Camara, "S", "321110100"}});
+    linhas.append(QVariantList{d.proximoId(QStringLiteral("despes")), QVariant(), ficha + 1,
+                               d.proximoId(QStringLiteral("nempg-%1").arg(Camara)), QDate(d.exercicio - 1, 11, 14),
+                               valor(180'000), QVariant(), 6, DemoCredores::Papelaria, "OR",
+                               QStringLiteral("MATERIAL DE EXPEDIENTE"), "01.031.0006.2010", "3.3.90.30.01",
+                               DemoFontes::Livres.fongrupo, DemoFontes::Livres.foncodigo, DemoFontes::Livres.vingrupo});
     d.inserir(QStringLiteral("despes"),
-              {"pkemp", "ficha", "nempg", "datae", "vadem", "codlo_ant", "codif", "tpem", "produ", "cfpro_ant",
-               "catec_ant", "frg", "frc", "vingrupo"},
+              {"pkemp", "pkempa", "ficha", "nempg", "datae", "vadem", "vaoriginal", "codlo_ant", "codif", "tpem",
+               "produ", "cfpro_ant", "catec_ant", "frg", "frc", "vingrupo"},
               linhas);
     // The fleet's: liquidated in March of last year, annulled in part this March, and liquidated
     // again this March.

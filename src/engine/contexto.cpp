@@ -29,13 +29,20 @@ QDate PeriodoMes::fim() const
 
 QString sqlNoMes(const QString& coluna)
 {
-    // The database holds one exercise: the month of the date tells the reference month.
-    return QStringLiteral("extract(month from %1) = :mes").arg(coluna);
+    return QStringLiteral("%1 between :inicioMes and :fimMes").arg(coluna);
+}
+
+QString sqlAteOMes(const QString& coluna)
+{
+    return QStringLiteral("%1 between :inicioExercicio and :fimMes").arg(coluna);
 }
 
 Parametros ContextoGeracao::parametros() const
 {
     Parametros p{{QStringLiteral("entidade"), entidade}, {QStringLiteral("exercicio"), exercicio().toInt()}};
+    const QDate inicioExercicio(exercicio().toInt(), 1, 1);
+    if (inicioExercicio.isValid())
+        p.insert(QStringLiteral("inicioExercicio"), inicioExercicio);
     if (!mes().isEmpty()) {
         p.insert(QStringLiteral("mes"), mes().toInt());
         p.insert(QStringLiteral("inicioMes"), periodo.inicio());

@@ -30,11 +30,15 @@ struct ContextoGeracao {
     const QString& exercicio() const { return periodo.exercicio; }
 
     // The run's values as statements name them, bound wherever a statement uses them:
-    // :entidade, :exercicio (integer), and in a monthly or payroll run :mes (integer),
-    // :inicioMes and :fimMes (the first and the last day of the month).
+    // :entidade, :exercicio (integer), :inicioExercicio (1 January), and in a monthly or payroll
+    // run :mes (integer), :inicioMes and :fimMes (the first and the last day of the month).
     Parametros parametros() const;
 };
 
-// The condition that a date column falls in the run's reference month, for the selections of the
-// monthly files: an SQL fragment on `coluna` (a column of the statement) and :mes.
+// The condition that a date column falls in the run's reference month of the exercise, for the
+// selections of the monthly files: an SQL fragment on `coluna` (a column of the statement) and
+// :inicioMes and :fimMes. A range of dates, so that the column's index serves it.
 QString sqlNoMes(const QString& coluna);
+// The same from the first day of the exercise to the last of the reference month (:inicioExercicio
+// and :fimMes): what the files report "up to the month".
+QString sqlAteOMes(const QString& coluna);

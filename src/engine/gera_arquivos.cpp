@@ -3,6 +3,7 @@
 #include "mensagem.h"
 #include "tdm.h"
 #include "tdmarqs.h"
+#include "unidades_orcamentarias.h"
 
 #include <QDate>
 #include <QDir>
@@ -37,23 +38,14 @@ bool TDMArqs::preVerificacoes()
                 kConfigurar, 0);
     }
 
-    // Executing units without court code, used by budget expenditure of a unit that has no
-    // action in the multi-year plan, or by an action of the plan.
+    // Executing units without court code among the units the annual run lists.
     Abrir(cds, QStringLiteral(R"(
-        select u.codlo, u.nome
-          from tabunidade u
+        select distinct u.codlo, u.nome
+          from (%1) x
+          join tabunidade u on u.codlo = x.codlo
          where u.codaudesp is null
-           and (exists (select 1
-                          from desdis d
-                          join tabunidade ud on ud.codlo = d.codlo
-                         where d.extra = 'N'
-                           and ud.poder = u.poder and ud.orgao = u.orgao and ud.unidade = u.unidade
-                           and not exists (select 1 from ppa_acoes a
-                                            where a.poder = ud.poder and a.orgao = ud.orgao
-                                              and a.unidade = ud.unidade))
-                or exists (select 1 from ppa_acoes a
-                            where a.poder = u.poder and a.orgao = u.orgao and a.unidade = u.unidade))
-         order by u.codlo)"));
+         order by u.codlo)")
+                   .arg(sqlUnidadesOrcamentarias()));
     for (const Linha l : cds)
         Log(QStringLiteral("I.0003"), QStringLiteral("Código do ZOR Inválido"), QStringLiteral("I"), {},
             QStringLiteral("Código do ZOR não informado para a Unidade Executora ") + l["codlo"].texto() + u'-' +
@@ -106,11 +98,11 @@ bool TDMArqs::verificarEntidade()
 
 bool TDMArqs::verificarNumeracaoContabil(const QString& mes)
 {
-    // The month of the date only: the database holds one exercise.
+    // The month of the date only, as the numbering takes the month's entries.
     ConjuntoDados cds(QStringLiteral("CdsAux"));
     Abrir(cds,
-          QStringLiteral("select first 1 1 from condia_tce where ug = :entidade and %1 and seq_sagres is null")
-              .arg(sqlNoMes(QStringLiteral("datae"))),
+          QStringLiteral("select first 1 1 from condia_tce where ug = :entidade and extract(month from datae) = :mes "
+                         "and seq_sagres is null"),
           {{QStringLiteral("entidade"), Entidade.toInt()}, {QStringLiteral("mes"), mes.toInt()}});
     if (cds.vazio())
         return true;

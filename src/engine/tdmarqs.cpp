@@ -198,7 +198,9 @@ void TDMArqs::iniciarExecucao()
 
 void TDMArqs::descartarArquivoAberto()
 {
-    // The part of a file the run did not finish goes; the court name keeps what it had.
+    // The part of a file the run did not finish goes; the court name keeps what it had, and the
+    // database what it had before the file's generator wrote to it.
+    m_transacaoArquivo.reset();
     if (m_arquivo.isOpen()) {
         m_arquivo.close();
         m_arquivo.remove();
@@ -313,6 +315,12 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
     errno = 0;
     if (!m_arquivo.flush())
         falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
+    // The file is whole: what its generator wrote to the database lands now. A commit that fails
+    // leaves the file open, to be discarded with the run.
+    if (m_transacaoArquivo) {
+        m_transacaoArquivo->confirmar();
+        m_transacaoArquivo.reset();
+    }
     m_arquivo.close();
     if (m_arquivo.error() != QFileDevice::NoError)
         falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
@@ -398,9 +406,13 @@ void TDMArqs::advertencia(const QString& codigo, const QString& descricao, const
     Log(codigo, descricao, QStringLiteral("A"), Arq, problema, solucao, Seq);
 }
 
-void TDMArqs::Atualizar(const QString& s, const QVariantList& parametros)
+void TDMArqs::Atualizar(const QString& s, const Parametros& parametros)
 {
-    GuardaTransacao t(m_db);
-    executar(m_db, s, parametros);
-    t.confirmar();
+    if (!m_arquivo.isOpen())
+        throw ErroTrelm(QStringLiteral("Uma gravação no banco só acontece junto com um arquivo."));
+    Parametros todos = m_contexto.parametros();
+    todos.insert(parametros);
+    if (!m_transacaoArquivo)
+        m_transacaoArquivo.emplace(m_db);
+    executar(m_db, s, todos);
 }

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // The record writer of the court's files: the open output file, the counters of a run, the
@@ -141,8 +142,10 @@ public:
     // at once. May be called from any thread.
     void Cancelar();
 
-    // A write a generator makes to the suite's database (through the transaction guard).
-    void Atualizar(const QString& s, const QVariantList& parametros);
+    // A write a generator makes to the suite's database, which lands only with its file: the
+    // file's writes share one transaction, committed when the file is complete, rolled back when
+    // it is not (a failure, a cancel, a process that dies). Values bound by name, as in `Abrir`.
+    void Atualizar(const QString& s, const Parametros& parametros = {});
 
     // Resets what a run starts with: counters, cancel flag, log.
     void iniciarExecucao();
@@ -174,8 +177,9 @@ private:
     TDM* m_dm = nullptr;
     ObservadorGeracao m_semObservador;
     ObservadorGeracao* m_obs = &m_semObservador;
-    QFile m_arquivo;        // the file being written, under its partial name
-    QString m_caminhoFinal; // the court's name it takes when complete
+    QFile m_arquivo;                                   // the file being written, under its partial name
+    std::optional<GuardaTransacao> m_transacaoArquivo; // what the file's generator wrote to the database
+    QString m_caminhoFinal;                            // the court's name it takes when complete
     LinhaArquivo m_linhaAtual;
     int m_tamanhoRegistro = 0;
     QElapsedTimer m_relogio;

@@ -26,9 +26,10 @@ QStringList ArquivoGerado::codigosLog() const
 }
 
 ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QString& codigo, const QString& mes,
-                           int entidade)
+                           int entidade, const QString& pastaSaida)
 {
-    QTemporaryDir saida;
+    QTemporaryDir temporaria;
+    const QString saida = pastaSaida.isEmpty() ? temporaria.path() : pastaSaida;
     TDM& dm = amb.dm();
     TDMArqs arqs(dm.Conexao, ordemGeracao);
     arqs.setDM(&dm);
@@ -37,7 +38,7 @@ ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QSt
     arqs.iniciarExecucao();
     arqs.TipoArq = tipoArq;
     arqs.Entidade = arqs.TodasEntidades = QString::number(entidade);
-    arqs.PathTXT = saida.path() + u'/';
+    arqs.PathTXT = saida + u'/';
     arqs.Exerc = dm.abrirCliente().MEXER;
     arqs.CodMun = dm.cliente().COD_MUNIC;
     ConjuntoDados e;
@@ -53,7 +54,12 @@ ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QSt
         if (!a.gerador)
             QTest::qFail("o arquivo não tem gerador", __FILE__, __LINE__);
         r.nome = a.nome(mes, arqs.Exerc);
-        arqs.executarArquivo(a, r.nome);
+        try {
+            arqs.executarArquivo(a, r.nome);
+        } catch (...) {
+            arqs.descartarArquivoAberto();
+            throw;
+        }
     }
     QFile f(arqs.PathTXT + r.nome);
     if (f.open(QIODevice::ReadOnly))

@@ -21,8 +21,10 @@ struct ArquivoGerado {
     QStringList codigosLog() const;
 };
 
+// `saida`, when given, is the output folder (it may hold an earlier file of the same name); a
+// failure is thrown after the open file is discarded, as the run discards it.
 ArquivoGerado gerarArquivo(AmbienteTeste& amb, const QString& tipoArq, const QString& codigo, const QString& mes,
-                           int entidade);
+                           int entidade, const QString& saida = {});
 
 // Files of a run type that this version does not write yet: while there are any, a run that
 // writes everything else still ends with a warning (exit status 1) and says so.

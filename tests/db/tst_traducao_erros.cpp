@@ -111,6 +111,13 @@ private Q_SLOTS:
                        "dos arquivos!!!\r") +
                    kComo + "\r\r" + i.instrucaoTabela
             << "ERRO DE ESTRUTURA" << false;
+        QTest::newRow("procedimento desconhecido")
+            << "Dynamic SQL Error - SQL error code = -204 - Procedure unknown - BALANCETE_COMPRAS - At line 3, column "
+               "12"
+            << QString("O Procedimento \"BALANCETE_COMPRAS\" não foi encontrado no banco de dados !! \rAtualize a "
+                       "estrutura dos arquivos!!!\r") +
+                   kComo + "\r\r" + i.instrucaoTabela
+            << "ERRO DE ESTRUTURA" << false;
         QTest::newRow("coluna desconhecida")
             << "Dynamic SQL Error - SQL error code = -206 - Column unknown - E.NOPE - At line 1, column 8"
             << QString("O Campo \"E.NOPE\" não foi encontrado na tabela !! \rAtualize a estrutura dos arquivos!!!\r") +
@@ -252,6 +259,7 @@ private Q_SLOTS:
         AmbienteTeste amb;
         amb.sql(QStringLiteral("insert into cadcli (mexer, cod_munic, est) values ('2017', '0217', 'GO');"
                                "insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'A', 1, '01');"
+                               "drop index idx_recorc_deducoes_cod_tce;"
                                "alter table recorc_deducoes drop cod_tce;"));
         MensagensCapturadas msgs;
         TDMArqs arqs(amb.dm().Conexao, ordemGeracao);

@@ -147,9 +147,11 @@ private Q_SLOTS:
             QVERIFY2(prefeitura.arquivos.value(QLatin1StringView(nome)).size() > 1, nome);
 
         const Mes saude = gerarMes(a.path(), 3, QStringLiteral("03"));
+        // Only these families' entries: the fleet's file has a record too long on purpose.
         QStringList codigos;
         for (const EntradaLog& e : saude.log)
-            codigos << e.erro;
+            if (QStringList{"EMP0317.txt", "ANL0317.txt", "LQD0317.txt", "ALQ0317.txt"}.contains(e.arquivo))
+                codigos << e.erro;
         QVERIFY(codigos.contains(QStringLiteral("M.EMP.0003")));
         QVERIFY(codigos.contains(QStringLiteral("M.LQD.0001")));
         QVERIFY(!codigos.contains(QStringLiteral("R.0001")));

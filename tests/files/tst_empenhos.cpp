@@ -68,6 +68,7 @@ QString empenho(int pkemp, const QList<std::pair<QString, QString>>& valores = {
 
 // EMP record 10 of the default commitment; each test changes what it shows.
 struct Emp10 {
+    QString classificacao = kClassificacao;
     int nempg = 1;
     QString elemento = QStringLiteral("33903901");
     QString modalidade = QStringLiteral("13");
@@ -88,9 +89,9 @@ struct Emp10 {
 
     QString linha() const
     {
-        return QStringLiteral("10") + kClassificacao + elemento + n(nempg, 6) + modalidade + fundamento +
-               s(texto, 213) + s(texto, 282) + procLicit + anoProcLicit + procAdm + contrato + assunto + tipoEmpenho +
-               data + valor + credor + s(produ, 255) + responsavel + n(seq, 6);
+        return QStringLiteral("10") + classificacao + elemento + n(nempg, 6) + modalidade + fundamento + s(texto, 213) +
+               s(texto, 282) + procLicit + anoProcLicit + procAdm + contrato + assunto + tipoEmpenho + data + valor +
+               credor + s(produ, 255) + responsavel + n(seq, 6);
     }
 };
 
@@ -717,6 +718,76 @@ private Q_SLOTS:
                 QStringLiteral("99") + brancos(341) + "000013",
             }));
         QVERIFY(r.log.empty());
+    }
+    // A commitment whose budget line names a unit that does not exist is written under unit "00"
+    // and logged, and so is its annulment; an annulment without its creditor is written with a
+    // blank one and logged. None of them may be missing from the files the court crosses.
+    void semUnidadeOuCredor()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            update or insert into desdis (ficha, empresa, codlo, extra, programa, funcao, subfuncao, projativ,
+                                          fongrupo, foncodigo)
+                values (4, 1, 99, 'N', '0001', '04', '122', '2001', '1', '00') matching (ficha);
+        )"));
+        amb.sql(empenho(1, {{"ficha", "4"}}) + empenho(2, {{"datae", "'2017-02-10'"}, {"vadem", "800"}}) +
+                empenho(10, {{"ficha", "4"},
+                             {"pkempa", "1"},
+                             {"nempg", "1"},
+                             {"datae", "'2017-03-15'"},
+                             {"vadem", "-50"},
+                             {"produ", "'ANULAÇÃO'"}}) +
+                empenho(11, {{"pkempa", "2"},
+                             {"nempg", "2"},
+                             {"datae", "'2017-03-16'"},
+                             {"vadem", "-100"},
+                             {"codif", "null"},
+                             {"produ", "'ANULAÇÃO'"}}));
+        const QString semUnidade = QStringLiteral("0001") + "01" + "00" + "04" + "122" + "2001";
+
+        const ArquivoGerado emp = gerarEMP(amb);
+        Emp10 e;
+        e.classificacao = semUnidade;
+        QCOMPARE(emp.linhas, (QStringList{e.linha(),
+                                          QStringLiteral("11") + semUnidade + "33903901" + "000001" + "100000" +
+                                              "0000001000,00" + brancos(921) + "000002",
+                                          trailerEMP(3)}));
+        QCOMPARE(emp.codigosLog(), QStringList{QStringLiteral("M.EMP.0006")});
+        QCOMPARE(emp.log[0].linha, 1);
+        QCOMPARE(emp.log[0].tipo, QStringLiteral("E"));
+        QCOMPARE(emp.log[0].descricao, QStringLiteral("Unidade Orçamentária Inválida"));
+        QCOMPARE(emp.log[0].problema,
+                 QStringLiteral("Unidade Orçamentária da Ficha da Despesa 4 não cadastrada para o Empenho 1"));
+        QCOMPARE(emp.log[0].solucao, QStringLiteral("Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa e "
+                                                    "informe a Unidade Orçamentária da Ficha 4"));
+
+        const ArquivoGerado anl = gerarANL(amb);
+        const auto chave = [](const char* tipo, const QString& classificacao, int nempg, const char* data) -> QString {
+            return QString::fromLatin1(tipo) + classificacao + "33903901" + n(nempg, 6) + QLatin1StringView(data) +
+                   "001";
+        };
+        QCOMPARE(anl.linhas,
+                 (QStringList{
+                     chave("10", semUnidade, 1, "15032017") + "10032017" + "0000001000,00" + "0000000050,00" +
+                         kPapelaria + s(QStringLiteral("ANULAÇÃO"), 200) + "000001",
+                     chave("11", semUnidade, 1, "15032017") + "100000" + "0000001000,00" + "0000000050,00" +
+                         brancos(267) + "000002",
+                     chave("10", kClassificacao, 2, "16032017") + "10022017" + "0000000800,00" + "0000000100,00" +
+                         brancos(50) + "0" + n(0, 14) + s(QStringLiteral("ANULAÇÃO"), 200) + "000003",
+                     chave("11", kClassificacao, 2, "16032017") + "100000" + "0000000800,00" + "0000000100,00" +
+                         brancos(267) + "000004",
+                     QStringLiteral("99") + brancos(341) + "000005",
+                 }));
+        QCOMPARE(anl.codigosLog(), (QStringList{"M.ANL.0001", "M.ANL.0002"}));
+        QCOMPARE(anl.log[0].linha, 1);
+        QCOMPARE(anl.log[0].problema, QStringLiteral("Unidade Orçamentária da Ficha da Despesa 4 não cadastrada para "
+                                                     "a Anulação do Empenho 1"));
+        QCOMPARE(anl.log[1].linha, 3);
+        QCOMPARE(anl.log[1].descricao, QStringLiteral("Credor Inválido"));
+        QCOMPARE(anl.log[1].problema, QStringLiteral("Credor não informado para a Anulação do Empenho 2"));
+        QCOMPARE(anl.log[1].solucao,
+                 QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Credor da Anulação do "
+                                "Empenho 2"));
     }
 };
 

@@ -178,7 +178,7 @@ private Q_SLOTS:
                   << movimento("05", 0, "02001002", 103, "DEPÓSITOS DE CAUÇÕES", "500,00", kConta2, "201005", 35)
                   << "99" + brancos(82) + seq(38);
         QCOMPARE(r.linhas, esperadas);
-        QCOMPARE(r.codigosLog(), (QStringList{"M.EXT.0001", "M.EXT.0002", "M.EXT.0003", "M.EXT.0004"}));
+        QCOMPARE(r.codigosLog(), (QStringList{"M.EXT.0001", "M.EXT.0002", "M.EXT.0003", "M.EXT.0004", "M.EXT.0006"}));
         const EntradaLog& semUnidade = r.log[0];
         QCOMPARE(semUnidade.descricao, QStringLiteral("Campo Código da Unidade Inválido"));
         QCOMPARE(semUnidade.problema, QStringLiteral("Campo \"Código da Unidade\" não pode ser vazio"));
@@ -204,6 +204,48 @@ private Q_SLOTS:
             QCOMPARE(e.tipo, QStringLiteral("E"));
             QCOMPARE(e.arquivo, QStringLiteral("EXT0317.txt"));
         }
+        // Entities 5 and 105 both receive as "905": the court cannot tell their transfers apart,
+        // which is told once, at the second destination's first movement.
+        const EntradaLog& mesmoSubtipo = r.log[4];
+        QCOMPARE(mesmoSubtipo.tipo, QStringLiteral("A"));
+        QCOMPARE(mesmoSubtipo.linha, 10);
+        QCOMPARE(mesmoSubtipo.descricao, QStringLiteral("SubTipo de Transferência Repetido"));
+        QCOMPARE(mesmoSubtipo.problema,
+                 QStringLiteral("As transferências para as entidades 5 e 105 têm o mesmo SubTipo 905"));
+        QCOMPARE(mesmoSubtipo.solucao,
+                 QStringLiteral("O SubTipo das transferências para estas entidades é \"9\" seguido dos dois últimos "
+                                "dígitos do código da entidade de destino: confira com o ZOR como informá-las"));
+    }
+
+    // An item whose unit the court has no code for, or whose unit does not exist, is logged like
+    // an item without unit, and its movements are written under unit "00".
+    void unidadeSemCodigoDoZor()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            insert into tabunidade (codlo, nome) values (8, 'ALMOXARIFADO');
+            insert into extra (extra, empresa, codlo_ex, balco, descricao, tipo_tce, subtipo_tce, seq_tce)
+                values (7, 1, 8, '218810103', 'PENSÃO ALIMENTÍCIA', '01', '003', '001');
+            insert into extra (extra, empresa, codlo_ex, balco, descricao, tipo_tce, subtipo_tce, seq_tce)
+                values (8, 1, 99, '218810104', 'SINDICATO', '01', '004', '001');
+            insert into recdis (ficha, empresa, extra, balco, ficha_extra) values (15, 1, 'S', '218810103', 7);
+            insert into receit (nlanc, ficha, dtlan, varec, conta, contad) values (120, 15, '2017-03-12', 80, 1, 1);
+        )"));
+        const ArquivoGerado r = gerar(amb, "EXT");
+        amb.sql(QStringLiteral("delete from receit where nlanc = 120; delete from recdis where ficha = 15; "
+                               "delete from extra where extra in (7, 8); delete from tabunidade where codlo = 8;"));
+        QCOMPARE(r.linhas.mid(3, 3),
+                 movimento("00", 0, "01003001", 120, "PENSÃO ALIMENTÍCIA", "80,00", kConta1, "100000", 4));
+        QCOMPARE(r.codigosLog().mid(0, 3), (QStringList{"M.EXT.0001", "M.EXT.0005", "M.EXT.0005"}));
+        const EntradaLog& semCodigo = r.log[1];
+        QCOMPARE(semCodigo.linha, 1);
+        QCOMPARE(semCodigo.tipo, QStringLiteral("E"));
+        QCOMPARE(semCodigo.descricao, QStringLiteral("Código do ZOR da Unidade Inválido"));
+        QCOMPARE(semCodigo.problema,
+                 QStringLiteral("Código do ZOR não informado para a Unidade 8-ALMOXARIFADO da Ficha Extra 7"));
+        QCOMPARE(semCodigo.solucao,
+                 QStringLiteral("Clique no botão Configurações e informe o Código do ZOR da Unidade 8"));
+        QCOMPARE(r.log[2].problema, QStringLiteral("Código do ZOR não informado para a Unidade 99 da Ficha Extra 8"));
     }
 
     // The annulments, with the number of what they annul: the posting named, else their own; the

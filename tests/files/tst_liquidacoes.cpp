@@ -150,8 +150,8 @@ private Q_SLOTS:
     }
 
     // A liquidation of a commitment of the exercise and one of a carried-over commitment, with
-    // their documents; the carried-over line's liquidations of March of the year before stay out,
-    // while the budget line's go in whatever their year.
+    // their documents; liquidations of March of the year before stay out, on the carried-over
+    // line as on the budget line: the month is the exercise's.
     void lqdCorrenteERestos()
     {
         AmbienteTeste& amb = *m_amb;
@@ -163,23 +163,24 @@ private Q_SLOTS:
         )"));
         amb.sql(liquidacao(1, 2, "2017-03-15", "500.5", "NOTA FISCAL") +
                 nota(1, 1, 2, "1 - NOTA FISCAL", "NF0000004567", nullptr, "2017-03-14", nullptr, "500.5") +
-                liquidacao(1, 1, "2016-03-05", "10", "NOTA FISCAL") +
+                liquidacao(1, 1, "2017-03-05", "10", "NOTA FISCAL") +
                 nota(2, 1, 1, "3 - NF-E", "NF0000000009", "1", "2016-03-05", "12", "10",
                      "52170312345678000195550010000000091000000090") +
                 liquidacao(2, 3, "2017-03-20", "300", "RECIBO") +
                 documento(1, 2, 3, "5 - RECIBO", "R-88", "SERIE-LONGA", "2017-03-19", "300") +
                 liquidacao(2, 1, "2016-03-10", "200", "RECIBO") +
                 documento(2, 2, 1, "5 - RECIBO", "R-10", nullptr, "2016-03-10", "200") +
-                liquidacao(1, 3, "2017-04-01", "50", "NOTA FISCAL"));
+                liquidacao(1, 3, "2017-04-01", "50", "NOTA FISCAL") +
+                liquidacao(1, 4, "2016-03-07", "20", "NOTA FISCAL"));
         const ArquivoGerado r = gerar(amb, "LQD");
         const QString responsavel = s(QStringLiteral("LIQUIDANTE"), 50) + "15350946056";
         QCOMPARE(r.nome, QStringLiteral("LQD0317.txt"));
         QCOMPARE(r.linhas, (QStringList{
-                               lqd("10", kCorrente, 123, "01032017", 1, "05032016") + "1" + "0000000010,00" +
+                               lqd("10", kCorrente, 123, "01032017", 1, "05032017") + "1" + "0000000010,00" +
                                    responsavel + s(QStringLiteral("LIQUIDAÇÃO 1"), 200) + "000001",
-                               lqd("11", kCorrente, 123, "01032017", 1, "05032016") + "100000" + "0000000010,00" +
+                               lqd("11", kCorrente, 123, "01032017", 1, "05032017") + "100000" + "0000000010,00" +
                                    brancos(256) + "000002",
-                               lqd("12", kCorrente, 123, "01032017", 1, "05032016") +
+                               lqd("12", kCorrente, 123, "01032017", 1, "05032017") +
                                    documentoLQD("03", "0000000009", "1", "05032016",
                                                 QStringLiteral("52170312345678000195550010000000091000000090"),
                                                 "0000000012,00", "0000000010,00") +
@@ -380,7 +381,8 @@ private Q_SLOTS:
 
     // Annulments: of a liquidation of the exercise (documents in record 12) and of one of the
     // year before (record 13), positive values, the annulled liquidation's number and date; an
-    // annulment whose liquidation is not found has no documents.
+    // annulment whose liquidation is not found has no documents. A carried-over annulment carries
+    // the source its commitment kept (2.01.005), as LQD wrote it for the liquidation it annuls.
     void anulacoes()
     {
         AmbienteTeste& amb = *m_amb;
@@ -423,7 +425,7 @@ private Q_SLOTS:
                                    "0000000000,00" + "0000000001,00" + brancos(114) + "000011",
                                alq("10", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "1" +
                                    "0000000700,00" + "0000000070,00" + brancos(119) + "000012",
-                               alq("11", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "000005" +
+                               alq("11", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") + "201005" +
                                    "0000000700,00" + "0000000070,00" + brancos(114) + "000013",
                                alq("13", kRestos, 45, "10052016", 1, "10062016", 2, "05032017") +
                                    documentoALQ("02", "0000000001", "A", "05032017", "0000000070,00") + "000014",

@@ -1,7 +1,11 @@
 #include "campos_teste.h"
 #include "erros.h"
 #include "gerador_teste.h"
+#include "ordem_geracao.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -248,6 +252,38 @@ private Q_SLOTS:
                  }));
     }
 
+    // An amount withheld goes under the record 10 of the date it was withheld on; one withheld on a
+    // day the order paid nothing of the commitment, under the order's first date.
+    void opsRetencaoNaDataDoPagamento_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("tipos");
+        QTest::addColumn<int>("posicao");
+        QTest::newRow("primeira data") << "2017-03-10"
+                                       << "10 11 12 13 14 10 11 12 13 99" << 12;
+        QTest::newRow("segunda data") << "2017-03-20"
+                                      << "10 11 12 13 10 11 12 13 14 99" << 16;
+        QTest::newRow("dia sem pagamento") << "2017-03-15"
+                                           << "10 11 12 13 14 10 11 12 13 99" << 12;
+    }
+    void opsRetencaoNaDataDoPagamento()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, tipos);
+        QFETCH(int, posicao);
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(pagamentos() + linha(6, 100, 501, 1, 1, "2017-03-20", "1000", "1", "'CH 000124'", "1") +
+                QStringLiteral("update receit set dtlan = '%1' where nlanc = 7001;").arg(data));
+        const QStringList linhas = gerar(amb, "OPS").linhas.mid(7); // after the other two orders
+        QStringList obtidos;
+        for (const QString& l : linhas)
+            obtidos << l.left(2);
+        QCOMPARE(obtidos.join(u' '), tipos);
+        QCOMPARE(linhas.value(posicao - 8), ops("14", kOrcamentaria, 123, 501) + "01" + "007001" +
+                                                s(QStringLiteral("INSS RETIDO DE TERCEIROS"), 50) + v("300,00") +
+                                                brancos(291) + n(posicao, 6));
+    }
+
     // A document that pays two orders carries its whole month's total in both, each with its own
     // part; a quote in its number is only text.
     void opsDocumentoDeDuasOrdens()
@@ -452,35 +488,96 @@ private Q_SLOTS:
     // A commitment of type 'DA' that refers to an advance ('AD') annuls the order that paid the
     // advance's first liquidation: the annulment is reported on the advance's commitment, with that
     // liquidation's text and the 'DA' commitment's creditor, and no number is stored for it. Its
-    // details are booked on the 'DA' commitment itself, so none is written under it.
+    // liquidation share and its bank document follow as for any annulment: the document through the
+    // account of the commitment's credit order, or of the line when there is none; without a bank
+    // document (an amount withheld), the liquidation share alone.
+    void aopDevolucaoDeAdiantamento_data()
+    {
+        QTest::addColumn<QString>("ordcre");
+        QTest::addColumn<QString>("cheqn");
+        QTest::addColumn<QStringList>("documento");
+        const QString chave12 = aop("12", kOrcamentaria, 131, 801, "18032017", 1);
+        const QString chave13 = aop("13", kOrcamentaria, 131, 801, "18032017", 1);
+        QTest::newRow("conta da ordem de crédito")
+            << "1"
+            << "'DEV 1'"
+            << QStringList{chave12 + kConta1 + n(1, 15) + "01" + v("300,00") + "05032017" + v("300,00") + brancos(239) +
+                               "000003",
+                           chave13 + kConta1 + n(1, 15) + "100000" + v("300,00") + brancos(256) + "000004"};
+        QTest::newRow("conta da linha") << "null"
+                                        << "'DEV 1'"
+                                        << QStringList{chave12 + kConta2 + n(1, 15) + "01" + v("300,00") + "05032017" +
+                                                           v("300,00") + brancos(239) + "000003",
+                                                       chave13 + kConta2 + n(1, 15) + "201005" + v("300,00") +
+                                                           brancos(256) + "000004"};
+        QTest::newRow("sem documento") << "1"
+                                       << "'DESCON'" << QStringList{};
+    }
     void aopDevolucaoDeAdiantamento()
     {
+        QFETCH(QString, ordcre);
+        QFETCH(QString, cheqn);
+        QFETCH(QStringList, documento);
         AmbienteTeste& amb = *m_amb;
         amb.sql(QStringLiteral(R"(
             insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, codif, tpem)
                 values (5, 1, 130, '2017-03-01', 1000, '3', '3', '90', '39', '01', 1, 'AD');
             insert into despes (pkemp, pkempa, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro,
                                 codif, tpem, ordcre)
-                values (6, 5, 1, 131, '2017-03-18', 300, '3', '3', '90', '39', '01', 2, 'DA', 1);
+                values (6, 5, 1, 131, '2017-03-18', 300, '3', '3', '90', '39', '01', 2, 'DA', %1);
             insert into ordcre (ordcre, conta, contad) values (1, 1, 1);
             insert into dessub (pkemp, numsub, numliq, datae, vadem, produ) values (5, 1, 1, '2017-03-02', 1000, 'ADIANTAMENTO DE VIAGEM');
-        )") + ordem(800, 801, "2017-03-05", 1, "ADIANTAMENTO") +
-                vinculo(800, 5, 1) + linha(31, 800, 801, 5, 1, "2017-03-05", "1000", "1", "'CH 1'", "1") +
+        )")
+                    .arg(ordcre) +
+                ordem(800, 801, "2017-03-05", 1, "ADIANTAMENTO") + vinculo(800, 5, 1) +
+                linha(31, 800, 801, 5, 1, "2017-03-05", "1000", "1", "'CH 1'", "1") +
                 ordem(810, 811, "2017-03-18", 1, "DEVOLUÇÃO") +
-                linha(32, 810, 811, 6, 1, "2017-03-18", "-300", "2", "'DEV 1'", "1"));
+                linha(32, 810, 811, 6, 1, "2017-03-18", "-300", "2", qPrintable(cheqn), "1"));
         const ArquivoGerado r = gerar(amb, "AOP");
-        QCOMPARE(r.linhas,
-                 (QStringList{
-                     aop("10", kOrcamentaria, 131, 801, "18032017", 1) + "2" + "18032017" + "05032017" + v("1000,00") +
-                         v("300,00") + s(QStringLiteral("ESTRANGEIRO"), 50) + "3" + "00000000307123" +
-                         s(QStringLiteral("ADIANTAMENTO DE VIAGEM"), 200) + "999999" + "000001",
-                     QStringLiteral("99") + brancos(383) + "000002",
-                 }));
+        QCOMPARE(r.linhas, QStringList{aop("10", kOrcamentaria, 131, 801, "18032017", 1) + "2" + "18032017" +
+                                       "05032017" + v("1000,00") + v("300,00") + s(QStringLiteral("ESTRANGEIRO"), 50) +
+                                       "3" + "00000000307123" + s(QStringLiteral("ADIANTAMENTO DE VIAGEM"), 200) +
+                                       "999999" + "000001"} +
+                               QStringList{aop("11", kOrcamentaria, 131, 801, "18032017", 1) + "000001" + "02032017" +
+                                           v("300,00") + brancos(287) + "000002"} +
+                               documento +
+                               QStringList{QStringLiteral("99") + brancos(383) + n(3 + documento.size(), 6)});
+        QVERIFY(r.log.empty());
         QCOMPARE(numerosGravados(amb), QStringList{QStringLiteral("800/5/1=-")});
     }
 
-    // Each number is stored by a statement of its own: one refused ends the run, and the numbers
-    // stored before it stay.
+    // An advance that refers to no other commitment is annulled as any commitment is: through its
+    // own liquidation's annulment, with its number stored.
+    void aopAdiantamentoSemReferencia()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, codif, tpem)
+                values (5, 1, 130, '2017-03-01', 1000, '3', '3', '90', '39', '01', 1, 'AD');
+            insert into dessub (pkemp, numsub, numliq, datae, vadem, produ) values (5, 1, 1, '2017-03-02', 1000, 'ADIANTAMENTO');
+            insert into dessub (pkemp, numsub, numsuba, numliq, datae, vadem, produ) values (5, 2, 1, 2, '2017-03-18', -300, 'DEVOLUÇÃO');
+        )") + ordem(800, 801, "2017-03-05", 1, "ADIANTAMENTO") +
+                vinculo(800, 5, 1) + linha(31, 800, 801, 5, 1, "2017-03-05", "1000", "1", "'CH 1'", "1") +
+                ordem(810, 811, "2017-03-18", 1, "DEVOLUÇÃO DO ADIANTAMENTO") + vinculo(810, 5, 2) +
+                linha(32, 810, 811, 5, 2, "2017-03-18", "-300", "1", "'DEV 1'", "1"));
+        const ArquivoGerado r = gerar(amb, "AOP");
+        QCOMPARE(r.linhas, (QStringList{
+                               aop("10", kOrcamentaria, 130, 801, "18032017", 1) + "2" + "01032017" + "05032017" +
+                                   v("1000,00") + v("300,00") + kPapelaria +
+                                   s(QStringLiteral("DEVOLUÇÃO DO ADIANTAMENTO"), 200) + "999999" + "000001",
+                               aop("11", kOrcamentaria, 130, 801, "18032017", 1) + "000001" + "02032017" + v("300,00") +
+                                   brancos(287) + "000002",
+                               aop("12", kOrcamentaria, 130, 801, "18032017", 1) + kConta1 + n(1, 15) + "01" +
+                                   v("300,00") + "05032017" + v("300,00") + brancos(239) + "000003",
+                               aop("13", kOrcamentaria, 130, 801, "18032017", 1) + kConta1 + n(1, 15) + "100000" +
+                                   v("300,00") + brancos(256) + "000004",
+                               trailer(391, 5),
+                           }));
+        QCOMPARE(numerosGravados(amb), (QStringList{"800/5/1=-", "810/5/2=1"}));
+    }
+
+    // The numbers land with the file, all of them or none: one refused fails the file, which never
+    // takes the court's name (an earlier file keeps it), and the numbers stored before it go too.
     void aopGravacaoRecusada()
     {
         AmbienteTeste& amb = *m_amb;
@@ -501,9 +598,67 @@ private Q_SLOTS:
             END^
             SET TERM ; ^
         )"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, gerar(amb, "AOP"));
+        QTemporaryDir saida;
+        const QString anterior = saida.filePath(QStringLiteral("AOP0317.txt"));
+        {
+            QFile f(anterior);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("ARQUIVO ANTERIOR\r\n");
+        }
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, gerarArquivo(amb, QStringLiteral("MENSAL"), QStringLiteral("AOP"),
+                                                         QStringLiteral("03"), 1, saida.path()));
         amb.sql(QStringLiteral("DROP TRIGGER t_subord_travada; DROP EXCEPTION e_subord_travada;"));
-        QCOMPARE(numerosGravados(amb), (QStringList{"100/1/1=-", "610/1/2=1", "620/1/3=-"}));
+        QCOMPARE(numerosGravados(amb), (QStringList{"100/1/1=-", "610/1/2=-", "620/1/3=-"}));
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AOP0317.txt")});
+        QFile f(anterior);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("ARQUIVO ANTERIOR\r\n"));
+
+        // Once nothing refuses them, the file and every number land together.
+        const ArquivoGerado r =
+            gerarArquivo(amb, QStringLiteral("MENSAL"), QStringLiteral("AOP"), QStringLiteral("03"), 1, saida.path());
+        QCOMPARE(r.linhas.size(), 9);
+        QCOMPARE(numerosGravados(amb), (QStringList{"100/1/1=-", "610/1/2=1", "620/1/3=1"}));
+    }
+
+    // A run cancelled while AOP is being written leaves no file and no number stored, though the
+    // numbers of the annulments already written had been sent to the database.
+    void aopCancelada()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QString::fromUtf8(kLiquidacoes) + QStringLiteral(R"(
+            insert into dessub (pkemp, numsub, numsuba, numliq, datae, vadem, produ) values (1, 2, 1, 2, '2017-03-15', -500, 'A');
+            insert into dessub (pkemp, numsub, numsuba, numliq, datae, vadem, produ) values (1, 3, 1, 3, '2017-03-16', -200, 'B');
+        )") + ordem(100, 501, "2017-03-10", 1, "X") +
+                ordem(610, 611, "2017-03-15", 1, "A") + ordem(620, 612, "2017-03-16", 1, "B") + vinculo(100, 1, 1) +
+                vinculo(610, 1, 2) + vinculo(620, 1, 3) +
+                linha(1, 100, 501, 1, 1, "2017-03-10", "3000", "1", "'1'", "1") +
+                linha(11, 610, 611, 1, 2, "2017-03-15", "-500", "1", "'1'", "1") +
+                linha(12, 620, 612, 1, 3, "2017-03-16", "-200", "1", "'1'", "1"));
+        TDM& dm = amb.dm();
+        TDMArqs arqs(dm.Conexao, ordemGeracao);
+        // The user cancels as the second annulment's record 10 is written, its number already sent.
+        struct Cancelador : ObservadorGeracao {
+            TDMArqs* arqs = nullptr;
+            void linhaGravada(int linhas) override
+            {
+                if (linhas == 5)
+                    arqs->Cancelar();
+            }
+        } cancelador;
+        cancelador.arqs = &arqs;
+        arqs.setObservador(&cancelador);
+        arqs.iniciarExecucao();
+        QTemporaryDir saida;
+        arqs.PathTXT = saida.path() + u'/';
+        arqs.setContexto(ContextoGeracao{QStringLiteral("MENSAL"), 1, QStringLiteral("01"), QStringLiteral("0217"),
+                                         PeriodoMes{QStringLiteral("03"), QStringLiteral("2017")}});
+        for (const ArquivoGeracao& a : ordemGeracao(QStringLiteral("MENSAL")))
+            if (QByteArrayView(a.codigo) == "AOP")
+                QVERIFY_THROWS_EXCEPTION(CancelamentoSilencioso,
+                                         arqs.executarArquivo(a, QStringLiteral("AOP0317.txt")));
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        QCOMPARE(numerosGravados(amb), (QStringList{"100/1/1=-", "610/1/2=-", "620/1/3=-"}));
     }
 };
 

@@ -309,6 +309,65 @@ private Q_SLOTS:
         QVERIFY(are(amb).log.empty());
     }
 
+    // A revenue line without unit is reported under unit "00" in both files, and each of its
+    // postings of the month logged; a posting into an account without unit is logged as one
+    // whose account is of another unit.
+    void semUnidade()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(QStringLiteral(
+            "insert into descon (conta, banco, agencia_xml, conta_xml, dv_conta_xml) values (2, '104', '0001', '1234', "
+            "'5');"
+            "insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) "
+            "values (2, 1, '111110201', '1', '00', '000');"
+            "insert into recdis (ficha, empresa, extra, codre, totor) values (1, 1, 'N', '1721.01.02', 100);"));
+        amb.sql(linha(2, 1, 1, "1112.02.00.01", "50"));
+        amb.sql(lancamento(1, 1, "2017-03-01", "10") + lancamento(2, 2, "2017-03-02", "20", 2, 1) +
+                lancamento(3, 1, "2017-03-03", "-4"));
+        const QString conta2 = QStringLiteral("104") + "0001" + "000000001234" + "5" + "01";
+
+        const ArquivoGerado r = rec(amb);
+        QCOMPARE(r.linhas,
+                 (QStringList{
+                     QStringLiteral("10") + "0100" + "017210102" + s("COTA-PARTE DO FPM", 100) + "0000000100,00" +
+                         "0000000010,00" + "0000000006,00" + "000001",
+                     QStringLiteral("11") + "0100" + "017210102" + kConta1 + "0000000010,00" + brancos(104) + "000002",
+                     QStringLiteral("12") + "0100" + "017210102" + kConta1 + "100000" + "0000000010,00" + brancos(98) +
+                         "000003",
+                     QStringLiteral("10") + "0105" + "011120200" + s("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100) +
+                         "0000000050,00" + "0000000020,00" + "0000000020,00" + "000004",
+                     QStringLiteral("11") + "0105" + "011120200" + conta2 + "0000000020,00" + brancos(104) + "000005",
+                     QStringLiteral("12") + "0105" + "011120200" + conta2 + "100000" + "0000000020,00" + brancos(98) +
+                         "000006",
+                     QStringLiteral("99") + brancos(152) + "000007",
+                 }));
+        QCOMPARE(r.codigosLog(), (QStringList{"M.REC.0002", "M.REC.0001", "M.REC.0002"}));
+        const EntradaLog& semUnidade = r.log[0];
+        QCOMPARE(semUnidade.tipo, QStringLiteral("E"));
+        QCOMPARE(semUnidade.linha, 1);
+        QCOMPARE(semUnidade.descricao, QStringLiteral("Unidade Orçamentária da Receita Inválida"));
+        QCOMPARE(
+            semUnidade.problema,
+            QStringLiteral("Unidade Orçamentária da Ficha da Receita 1 não cadastrada para o lançamento de Receita 1"));
+        QCOMPARE(semUnidade.solucao, QStringLiteral("Entre no Módulo Contas > Menu Receita > Fichas da Receita e "
+                                                    "informe a Unidade Orçamentária da Ficha 1"));
+        QCOMPARE(
+            r.log[1].problema,
+            QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita 2"));
+
+        const ArquivoGerado anulacoes = are(amb);
+        QCOMPARE(anulacoes.linhas,
+                 (QStringList{
+                     QStringLiteral("10") + "0100" + "017210102" + "0000000004,00" + s("ANULAÇÃO DE RECEITA", 255) +
+                         "000001",
+                     QStringLiteral("11") + "0100" + "017210102" + kConta1 + "0000000004,00" + brancos(233) + "000002",
+                     QStringLiteral("12") + "0100" + "017210102" + "001" + "1234" + "000000056789" + "0" + "01" +
+                         "100000" + "0000000004,00" + brancos(227) + "000003",
+                     QStringLiteral("99") + brancos(281) + "000004",
+                 }));
+    }
+
     // Items with a forecast and no collection in the month are left out; collections through
     // postings without a bank sub-account still make the item's record 10, with no account below.
     void mesSemArrecadacao()

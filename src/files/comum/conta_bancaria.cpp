@@ -87,8 +87,11 @@ const BlocoLeiaute& blocoContaTCE()
 }
 // clang-format on
 
-ValoresBloco valoresContaTCE(const Linha& l, const QString& sufixo)
+ValoresBloco valoresContaTCE(const Linha& l, const QString& sufixo, DadosAusentes ausentes)
 {
-    return {l[QString(u"banco" + sufixo)], l[QString(u"agencia" + sufixo)], l[QString(u"conta" + sufixo)],
-            l[QString(u"dvconta" + sufixo)], l[QString(u"tipoconta" + sufixo)]};
+    QString dvconta = l[QString(u"dvconta" + sufixo)].texto();
+    if (ausentes == DadosAusentes::Padroes)
+        dvconta.remove(QStringLiteral("-1"));
+    return {l[QString(u"banco" + sufixo)], l[QString(u"agencia" + sufixo)], l[QString(u"conta" + sufixo)], dvconta,
+            l[QString(u"tipoconta" + sufixo)]};
 }

@@ -54,4 +54,7 @@ QString sqlTipoContaTCE(const QString& balcoTce);
 // The key's five fields as the files write them, and their values from a row with the columns of
 // ChaveContaTCE::colunas(sufixo): banco N 3, agencia N 4, conta N 12, dvconta S 1, tipoconta N 2.
 const BlocoLeiaute& blocoContaTCE();
-ValoresBloco valoresContaTCE(const Linha& l, const QString& sufixo = {});
+// The key's five values of a row, in the order of blocoContaTCE(). A key selected with
+// DadosAusentes::Padroes writes the check digit it lacks ("-1") as a blank, as the bank-account
+// file does, so that every file names an account as that file does.
+ValoresBloco valoresContaTCE(const Linha& l, const QString& sufixo = {}, DadosAusentes ausentes = DadosAusentes::Nulos);

@@ -8,7 +8,6 @@ const struct {
     const char16_t* contem;
     const char* codigo;
 } kModalidades[] = {
-    {u"OUTRO", "00"},
     {u"MAT / SERV - CONVITE", "03"},
     {u"OBRA CONVITE", "04"},
     {u"MAT / SERV - TOMADA", "05"},
@@ -58,8 +57,11 @@ bool citaInciso(const QString& texto, QStringView numeral)
 
 } // namespace
 
-QString ModalidadeLicitacao(const QString& licit)
+QString ModalidadeLicitacao(const QString& licit, TabelaModalidade tabela)
 {
+    if (licit.contains(tabela == TabelaModalidade::Empenho ? QStringView(u"OUTRO")
+                                                           : QStringView(u"OUTRO NÃO APLICÁVEL")))
+        return QStringLiteral("00");
     for (const auto& m : kModalidades)
         if (licit.contains(QStringView(m.contem)))
             return QString::fromLatin1(m.codigo);
@@ -88,4 +90,17 @@ QString CodigoFundamentoInciso(const QString& licit, const QString& artigoInciso
 QString TextoFundamentoLegal(const QString& codigo)
 {
     return TDMArqs::Retorna_fundamento_legal(codigo.size() == 1 ? u'0' + codigo : codigo);
+}
+
+bool NumeroZerado(const QString& numero)
+{
+    for (const QChar c : numero)
+        if (c >= u'1' && c <= u'9')
+            return false;
+    return true;
+}
+
+bool DispensaOuInexigibilidade(const QString& licit)
+{
+    return licit.contains(u"INEXIG") || licit.contains(u"DISPENSA");
 }

@@ -5,10 +5,24 @@
 // How a commitment or a contract tells the court the way it was procured: the modality code and
 // the legal basis of an exemption or an inexigibility.
 
+// Whether a modality text names an exemption ("DISPENSA") or an inexigibility ("INEXIG"), whose
+// legal basis the commitment or contract gives itself.
+bool DispensaOuInexigibilidade(const QString& licit);
+
+// Which file's table of modalities: they differ only in their first line, the modality that
+// does not apply ("00"), which a commitment's text names by "OUTRO" and a contract's by
+// "OUTRO NÃO APLICÁVEL".
+enum class TabelaModalidade { Empenho, Contrato };
+
 // The court's two-digit modality for a modality text (`despes.licit`, `contratos.modali`): the
-// first pattern the text contains wins, "OUTRO" before all ("00"), "DISPENSA" "10", "INEXIG"
-// "11" and so on; empty when none is contained.
-QString ModalidadeLicitacao(const QString& licit);
+// first pattern of the table the text contains wins, the modality that does not apply before all
+// ("00"), then "MAT / SERV - CONVITE" "03" ... "DISPENSA" "10", "INEXIG" "11" and so on; empty
+// when none is contained.
+QString ModalidadeLicitacao(const QString& licit, TabelaModalidade tabela = TabelaModalidade::Empenho);
+
+// Whether a process number or a legal-basis code reads as zero to the court: "0", "000000", or
+// nothing at all (its N field is written as zeros just the same).
+bool NumeroZerado(const QString& numero);
 
 // The legal-basis code that a procurement's modality text (`cadlic.licit`) and article text
 // (`cadlic.artigo_inciso`) give: for an exemption, the inciso named by the lowercase word

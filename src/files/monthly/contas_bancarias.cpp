@@ -26,7 +26,8 @@ const QStringList kFonte = {"fongrupo", "foncodigo", "vingrupo"};
 //   final     movements counted up to the month
 //   abertura  every movement of 1 January
 // A movement counts unless its document is withheld money ("DESCON") or its text revenue
-// withheld ("RECEITA DESC").
+// withheld ("RECEITA DESC"). Movements after the month add to none of the sums, so they are not
+// read.
 QString subcontas()
 {
     const QString contado = QStringLiteral("coalesce(o.cheqn, '') not containing 'DESCON' and "
@@ -44,6 +45,7 @@ QString subcontas()
             select o.conta, o.contad, %1 as anterior, %2 + %3 as entradas, %4 + %5 as saidas, %6 as final,
                    %7 as abertura
               from ordcai o
+             where o.dtlan <= :fimMes
              group by o.conta, o.contad)")
             .arg(soma(contado + QStringLiteral(" and extract(month from o.dtlan) < :mes"), movimento),
                  soma(doMes + QStringLiteral(" and ") + credi + QStringLiteral(" > 0"), credi),

@@ -1,6 +1,7 @@
 #include "empenhos.h"
 
 #include "classificacao_despesa.h"
+#include "contrato.h"
 #include "credor.h"
 #include "fonte_recurso.h"
 #include "funcoes.h"
@@ -12,11 +13,13 @@
 
 namespace {
 
-// The commitment's key, and the classification and number that open every record of both files.
+// The commitment's key, and the classification and number that open every record of both files;
+// whether its budget line has a unit the court can know it by.
 QString colunasClassificacao()
 {
     return QStringLiteral("p.pkemp, p.nempg, e.codaudesp as codorgao, u.codaudesp as codunidade, ") +
-           colunas(classificacaoDaDotacao());
+           colunas(classificacaoDaDotacao()) +
+           QStringLiteral(", d.ficha as fichadespesa, case when u.codlo is null then 1 else 0 end as semunidade");
 }
 
 const char* const kColunasCredor = "f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf";
@@ -24,14 +27,30 @@ const char* const kColunasCredor = "f.nome, f.estrangeiro, f.estrangeiro_doc, f.
 const char* const kTiposEmpenho = "('OR', 'GL', 'ES', 'AD')";
 
 // The rows of the month of the run's entity, on budget expenditure lines. `p` is the row of
-// `despes`; the caller adds what else it joins, then the condition.
+// `despes`; the caller adds what else it joins, then the condition. A line without its unit is
+// still reported, under unit "00", and logged: a commitment the court never sees would leave its
+// liquidations and payments without a commitment.
 QString juncoesDespesa()
 {
     return QStringLiteral(R"(
           from despes p
           join desdis d on d.ficha = p.ficha
           join tabempresa e on e.empresa = d.empresa
-          join tabunidade u on u.codlo = d.codlo)");
+          left join tabunidade u on u.codlo = d.codlo)");
+}
+
+// The budget line of a commitment or an annulment without its unit.
+void verificarUnidade(TDMArqs& a, const Linha& l, const QString& codigo, const QString& doQue)
+{
+    if (l["semunidade"].inteiro() == 0)
+        return;
+    const QString ficha = l["fichadespesa"].texto();
+    a.erro(codigo, QStringLiteral("Unidade Orçamentária Inválida"),
+           QStringLiteral("Unidade Orçamentária da Ficha da Despesa %1 não cadastrada para %2 %3")
+               .arg(ficha, doQue, l["nempg"].texto()),
+           QStringLiteral("Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa e informe a Unidade "
+                          "Orçamentária da Ficha ") +
+               ficha);
 }
 
 QString condicaoDoMes()
@@ -41,29 +60,28 @@ QString condicaoDoMes()
 
 // ---- EMP
 
-// The commitments of the month, of the types the court takes, with their creditor.
-QString selecaoEMP(const QString& outrasJuncoes)
+// The commitments of the month, of the types the court takes, with their creditor. EOC reports
+// the same commitments, so it selects them here too; `outraCondicao` narrows them further.
+QString selecaoEMP(const QString& outrasJuncoes, const QString& outraCondicao = {})
 {
     return juncoesDespesa() + QStringLiteral(R"(
           join desfor f on f.codif = p.codif)") +
            outrasJuncoes +
            QStringLiteral(R"(
          where %1 and p.tpem in %2 and p.vadem > 0)")
-               .arg(condicaoDoMes(), QLatin1StringView(kTiposEmpenho));
+               .arg(condicaoDoMes(), QLatin1StringView(kTiposEmpenho)) +
+           (outraCondicao.isEmpty() ? QString() : QStringLiteral(" and ") + outraCondicao);
 }
 
-// A number the court reads as zero: "0", "000000", or nothing at all.
-bool zerado(const QString& numero)
-{
-    for (const QChar c : numero)
-        if (c >= u'1' && c <= u'9')
-            return false;
-    return true;
-}
+const char* const kOrdemEMP = "e.codaudesp, u.codaudesp, p.nempg, p.pkemp";
 
-bool dispensaOuInexigibilidade(const QString& licit)
+// The works of the month's commitments, when the works and its unit are registered.
+QString selecaoObrasEMP()
 {
-    return licit.contains(u"INEXIG") || licit.contains(u"DISPENSA");
+    return QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
+        .arg(selecaoEMP(QStringLiteral(R"(
+          join cadobra o on o.numero = p.codobra
+          join tabunidade uo on uo.codlo = o.codlo)")));
 }
 
 struct ProcessoLicitatorio {
@@ -76,7 +94,7 @@ ProcessoLicitatorio processoLicitatorio(const Linha& l, const QString& licit)
     const QString proclic = l["proclic"].texto();
     if (!proclic.isEmpty() && proclic[0] != u' ')
         return {proclic.left(6), QStringLiteral("20") + proclic.mid(7, 2)};
-    if (dispensaOuInexigibilidade(licit)) {
+    if (DispensaOuInexigibilidade(licit)) {
         const QDate data = l["datae"].data();
         return {l["proc"].texto(), data.isValid() ? QString::number(data.year()) : QString()};
     }
@@ -86,7 +104,7 @@ ProcessoLicitatorio processoLicitatorio(const Linha& l, const QString& licit)
 QString fundamentoLegal(const Linha& l, const QString& licit)
 {
     const QString tipoFundamento = l["tipo_fundmt"].texto();
-    if (dispensaOuInexigibilidade(licit) && !Empty(tipoFundamento))
+    if (DispensaOuInexigibilidade(licit) && !Empty(tipoFundamento))
         return tipoFundamento;
     const QString doInciso = CodigoFundamentoInciso(l["licit_processo"].texto(), l["artigo_inciso"].texto());
     return doInciso.isEmpty() ? QStringLiteral("0") : doInciso;
@@ -250,20 +268,18 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                c.seqtce, c.assunto, cl.licit as licit_processo, cl.artigo_inciso, %2,
                rm.cpf as cpfresp, rm.nome as nomeresp
         %3
-         order by e.codaudesp, u.codaudesp, p.nempg, p.pkemp)")
+         order by %4)")
                    .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoEMP(QStringLiteral(R"(
           left join contratos c on c.codigo = p.contrato
           left join cadlicitacao li on li.nlicitacao = p.numlic
           left join cadlic cl on cl.numlic = li.numlic
-          )") + sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, QStringLiteral("d.empresa")))));
+          )") + sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, QStringLiteral("d.empresa"))),
+                        QLatin1StringView(kOrdemEMP)));
     ConjuntoDados fontes;
     a.Abrir(fontes,
             QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP({})));
     ConjuntoDados obras;
-    a.Abrir(obras, QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
-                       .arg(selecaoEMP(QStringLiteral(R"(
-          join cadobra o on o.numero = p.codobra
-          join tabunidade uo on uo.codlo = o.codlo)"))));
+    a.Abrir(obras, selecaoObrasEMP());
 
     for (const Linha l : cds) {
         const QString nroEmpenho = l["nempg"].texto();
@@ -281,14 +297,14 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                        "Entre no Módulo Contas > Despesa > 1 - Empenho e informe a Modalidade para o Empenho ") +
                        nroEmpenho);
         // A missing number is written as zeros just as a "0" is, and is as much a fault.
-        if (modalidade == u"11" && zerado(processo.numero))
+        if (modalidade == u"11" && NumeroZerado(processo.numero))
             a.erro(QStringLiteral("M.EMP.0002"), QStringLiteral("Número do Processo Licitatóro Inválido"),
                    QStringLiteral("O número do Processo Licitatório deve ser informado quando a modalidade "
                                   "for inexigibilidade"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Processo "
                                   "Licitatório para o Empenho ") +
                        nroEmpenho);
-        if (dispensaInexig && zerado(fundamento))
+        if (dispensaInexig && NumeroZerado(fundamento))
             a.erro(QStringLiteral("M.EMP.0003"), QStringLiteral("Fundamento Legal Inválido"),
                    QStringLiteral(
                        "O Fundamento Legal deve ser informado quando a modalidade for Dispensa/Inexigibilidade"),
@@ -296,6 +312,7 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                                   "para o Empenho ") +
                        nroEmpenho);
 
+        verificarUnidade(a, l, QStringLiteral("M.EMP.0006"), QStringLiteral("o Empenho"));
         const ValoresBloco classificacao = valoresClassificacao(l);
         const QString proc = l["proc"].texto();
         a.gravar(u"10", {classificacao, nroEmpenho, modalidade, fundamento, texto, texto, processo.numero, processo.ano,
@@ -333,11 +350,12 @@ void ANL(TDMArqs& a, const ContextoGeracao&)
     // commitment key only settles the order of two annulments alike in all four.
     ConjuntoDados cds;
     a.SQL(cds, QStringLiteral(R"(
-        select %1, p.datae, -p.vadem as vlranulacao, p.produ, a.datae as dataempenho, a.vadem as vlroriginal, %2
+        select %1, p.datae, -p.vadem as vlranulacao, p.produ, a.datae as dataempenho, a.vadem as vlroriginal, %2,
+               f.codif as credor
         %3
          order by p.datae, e.codaudesp, u.codaudesp, p.nempg, p.pkemp)")
                    .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoANL(QStringLiteral(R"(
-          join desfor f on f.codif = p.codif)"))));
+          left join desfor f on f.codif = p.codif)"))));
     ConjuntoDados fontes;
     a.Abrir(fontes, QStringLiteral(R"(
         select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, a.vadem as vlroriginal, -p.vadem as vlranulacao %1)")
@@ -367,6 +385,15 @@ void ANL(TDMArqs& a, const ContextoGeracao&)
         const ValoresBloco anulacao = valoresClassificacao(l)
                                       << l["nempg"].texto() << dtAnulacao << QString::number(nrAnulacao);
 
+        // Written all the same: the court must see every annulment its commitment's file reported.
+        verificarUnidade(a, l, QStringLiteral("M.ANL.0001"), QStringLiteral("a Anulação do Empenho"));
+        if (l["credor"].isNull())
+            a.erro(QStringLiteral("M.ANL.0002"), QStringLiteral("Credor Inválido"),
+                   QStringLiteral("Credor não informado para a Anulação do Empenho ") + l["nempg"].texto(),
+                   QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o Credor da Anulação do "
+                                  "Empenho ") +
+                       l["nempg"].texto());
+
         a.gravar(u"10", {anulacao, l["dataempenho"], l["vlroriginal"], l["vlranulacao"], valoresCredor(l), l["produ"]});
 
         fontes.filtrar({"pkemp"}, {l["pkemp"]});
@@ -376,10 +403,80 @@ void ANL(TDMArqs& a, const ContextoGeracao&)
         for (const Linha o : obras)
             a.gravar(u"12", {anulacao, o["coduniobra"], o["numero"], o["ano"], o["vlranulacao"]});
         contratos.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha c : contratos) {
-            const QString numero = c["contratonum"].texto();
-            a.gravar(u"13", {anulacao, c["codunicontrato"], Empty(numero) ? c["codigo"].texto().left(4) : numero,
-                             c["ano"], "1", c["vlranulacao"]});
-        }
+        for (const Linha c : contratos)
+            a.gravar(u"13", {anulacao, c["codunicontrato"], NumeroContrato(c["contratonum"], c["codigo"]), c["ano"],
+                             "1", c["vlranulacao"]});
+    }
+}
+
+// clang-format off
+const LeiauteArquivo& leiauteEOC()
+{
+    using namespace leiaute;
+    static const LeiauteArquivo l{QStringLiteral("EOC"), 77, {
+        {QStringLiteral("10"), {
+            {"tipoRegistro",         N,          2},
+            blocoClassificacaoDespesa(),
+            {"nroEmpenho",           N,          6},
+            {"filler",               S,         38},
+            {"Seq",                  N,          6},
+        }},
+        {QStringLiteral("11"), {
+            {"tipoRegistro",         N,          2},
+            blocoClassificacaoDespesa(),
+            {"nroEmpenho",           N,          6},
+            {"CodUniObra",           N,          2},
+            {"CodObra",              N,          4},
+            {"AnoObra",              N,          4},
+            {"vlrempenho",           V,         13},
+            {"filler",               S,         15},
+            {"Seq",                  N,          6},
+        }},
+        {QStringLiteral("12"), {
+            {"tipoRegistro",         N,          2},
+            blocoClassificacaoDespesa(),
+            {"nroEmpenho",           N,          6},
+            {"codUnidadeContrato",   N,          2},
+            {"nroContrato",          N,         20},
+            {"anoContrato",          N,          4},
+            {"TipoAjuste",           N,          1},
+            {"vlrAssociadoContrato", V,         11},
+            {"Seq",                  N,          6},
+        }},
+    }};
+    return l;
+}
+// clang-format on
+
+void EOC(TDMArqs& a, const ContextoGeracao&)
+{
+    // The commitments EMP reports, in its order, that name a registered works or contract.
+    ConjuntoDados cds;
+    a.SQL(cds, QStringLiteral("select %1 %2\n         order by %3")
+                   .arg(colunasClassificacao(),
+                        selecaoEMP(QStringLiteral(R"(
+          left join cadobra o on o.numero = p.codobra
+          left join contratos c on c.codigo = p.contrato)"),
+                                   QStringLiteral("(o.numero is not null or c.codigo is not null)")),
+                        QLatin1StringView(kOrdemEMP)));
+    ConjuntoDados obras;
+    a.Abrir(obras, selecaoObrasEMP());
+    ConjuntoDados contratos;
+    a.Abrir(contratos, QStringLiteral(R"(
+        select p.pkemp, uc.codaudesp as codunicontrato, c.contratonum, c.codigo, c.ano, p.vadem %1)")
+                           .arg(selecaoEMP(QStringLiteral(R"(
+          join contratos c on c.codigo = p.contrato
+          left join tabunidade uc on uc.codlo = c.codloco)"))));
+
+    for (const Linha l : cds) {
+        const ValoresBloco empenho = valoresClassificacao(l) << l["nempg"].texto();
+        a.gravar(u"10", {empenho});
+        obras.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha o : obras)
+            a.gravar(u"11", {empenho, o["coduniobra"], o["codobra"], o["anoobra"], o["vadem"]});
+        contratos.filtrar({"pkemp"}, {l["pkemp"]});
+        for (const Linha c : contratos)
+            a.gravar(u"12", {empenho, c["codunicontrato"], NumeroContrato(c["contratonum"], c["codigo"]), c["ano"], "1",
+                             c["vadem"]});
     }
 }

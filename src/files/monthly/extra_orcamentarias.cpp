@@ -7,6 +7,8 @@
 #include "selecao.h"
 #include "tdmarqs.h"
 
+#include <QHash>
+#include <QList>
 #include <QStringList>
 
 namespace {
@@ -72,6 +74,12 @@ const char* const kClassificacaoTransferencia = R"('04' as tipolancamento,
                case ed.tipo when 2 then '001' when 4 then '002' when 12 then '003'
                     else '9' || right('00' || t.entidadedestino, 2) end as subtipo,
                case ed.tipo when 2 then '001' when 12 then '002' else '000' end as desdobrasubtipo)";
+
+// The destination a transfer's sub-type is made of, when it is made of one: destinations whose
+// codes end alike (5 and 105) share a sub-type, which the court cannot tell apart.
+const char* const kDestinoDoSubtipo =
+    ", case ed.tipo when 2 then null when 4 then null when 12 then null else t.entidadedestino end as destino";
+const char* const kSemDestino = ", cast(null as integer) as destino";
 
 // The columns of every movement selection, in this order, then the value ("valor").
 const QStringList kColunas = {"codorgao", "codunidade",      "desconto", "categoria", "tipolancamento",
@@ -226,19 +234,33 @@ const LeiauteArquivo& leiauteAEX()
 
 void EXT(TDMArqs& a, const ContextoGeracao&)
 {
-    // Items the court must know the unit of; their movements are written all the same.
+    // Items the court must know the unit of: without a unit, or with one the court has no code
+    // for; either way their movements are written all the same, under unit "00".
     ConjuntoDados semUnidade;
     a.Abrir(semUnidade, QStringLiteral(R"(
-        select x.extra from extra x
-         where x.empresa = :entidade and x.codlo_ex is null and coalesce(x.balco, '') not starting with '3211'
+        select x.extra, x.codlo_ex, u.nome
+          from extra x
+          left join tabunidade u on u.codlo = x.codlo_ex
+         where x.empresa = :entidade and coalesce(x.balco, '') not starting with '3211'
+           and (x.codlo_ex is null or trim(coalesce(u.codaudesp, '')) = '')
          order by x.extra)"));
-    for (const Linha x : semUnidade)
-        a.erro(
-            QStringLiteral("M.EXT.0001"), QStringLiteral("Campo Código da Unidade Inválido"),
-            QStringLiteral("Campo \"Código da Unidade\" não pode ser vazio"),
-            QStringLiteral("Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
-                           "para a Ficha Extra ") +
-                x["extra"].texto());
+    for (const Linha x : semUnidade) {
+        if (x["codlo_ex"].isNull()) {
+            a.erro(QStringLiteral("M.EXT.0001"), QStringLiteral("Campo Código da Unidade Inválido"),
+                   QStringLiteral("Campo \"Código da Unidade\" não pode ser vazio"),
+                   QStringLiteral("Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e "
+                                  "informe para a Ficha Extra ") +
+                       x["extra"].texto());
+            continue;
+        }
+        const QString unidade =
+            x["codlo_ex"].texto() + (x["nome"].isNull() ? QString() : QStringLiteral("-") + x["nome"].texto());
+        a.erro(QStringLiteral("M.EXT.0005"), QStringLiteral("Código do ZOR da Unidade Inválido"),
+               QStringLiteral("Código do ZOR não informado para a Unidade %1 da Ficha Extra %2")
+                   .arg(unidade, x["extra"].texto()),
+               QStringLiteral("Clique no botão Configurações e informe o Código do ZOR da Unidade ") +
+                   x["codlo_ex"].texto());
+    }
 
     const QString receita = balco(Origem::Receita);
     const QString pagamento = balco(Origem::Pagamento);
@@ -252,32 +274,52 @@ void EXT(TDMArqs& a, const ContextoGeracao&)
         movimentos,
         sqlUniao(
             {
-                selecao(
-                    {Origem::Receita, kDeReceita, QStringLiteral("0"), item, QStringLiteral("rc.nlanc"),
-                     QStringLiteral("rc.varec"),
-                     QStringLiteral("rd.extra = 'S' and %1 not starting with '3237' and rc.varec > 0").arg(receita)}),
-                QStringLiteral("\n        select %1, sum(valor) as valor from (%2\n        ) group by %1")
+                selecao({Origem::Receita, kDeReceita, QStringLiteral("0"), item, QStringLiteral("rc.nlanc"),
+                         QStringLiteral("rc.varec"),
+                         QStringLiteral("rd.extra = 'S' and %1 not starting with '3237' and rc.varec > 0").arg(receita),
+                         false, QString::fromLatin1(kSemDestino)}),
+                QStringLiteral("\n        select %1, sum(valor) as valor%3 from (%2\n        ) group by %1")
                     .arg(listaColunas,
                          selecao({Origem::Pagamento, QStringLiteral("'N'"), QStringLiteral("1"), item,
                                   QStringLiteral("r.ordpgseq"), QStringLiteral("r.valor"),
                                   QStringLiteral("d.extra = 'S' and %1 not starting with '3237' and %1 not starting "
                                                  "with '3211' and r.valor > 0")
-                                      .arg(pagamento)})),
-                selecao({Origem::Receita, QStringLiteral("'N'"),
-                         QStringLiteral("case when rc.varec > 0 then 0 else 1 end"), transferencia,
-                         QStringLiteral("rc.nlanc"), QStringLiteral("abs(rc.varec)"),
-                         receita + QStringLiteral(" starting with '3237'"), true}),
+                                      .arg(pagamento)}),
+                         QString::fromLatin1(kSemDestino)),
+                selecao(
+                    {Origem::Receita, QStringLiteral("'N'"), QStringLiteral("case when rc.varec > 0 then 0 else 1 end"),
+                     transferencia, QStringLiteral("rc.nlanc"), QStringLiteral("abs(rc.varec)"),
+                     receita + QStringLiteral(" starting with '3237'"), true, QString::fromLatin1(kDestinoDoSubtipo)}),
                 selecao({Origem::Pagamento, QStringLiteral("'N'"),
                          QStringLiteral("case when r.valor > 0 then 1 else 0 end"), transferencia,
                          QStringLiteral("r.ordpgseq"), QStringLiteral("abs(r.valor)"),
-                         pagamento + QStringLiteral(" starting with '3237'"), true}),
+                         pagamento + QStringLiteral(" starting with '3237'"), true,
+                         QString::fromLatin1(kDestinoDoSubtipo)}),
             },
             QStringLiteral("codunidade, desdobrasubtipo, categoria, tipolancamento, subtipo, nrextra, banco, agencia, "
                            "conta, fongrupo, foncodigo, vingrupo")));
 
     const QString configuracao =
         QStringLiteral("Entre no Módulo Gerador TXT > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    // Sub-types made of a destination's code, with the destinations seen under each.
+    QHash<QString, QList<qint64>> destinos;
     for (const Linha l : movimentos) {
+        if (!l["destino"].isNull()) {
+            const QString subtipo = l["subtipo"].texto();
+            QList<qint64>& doSubtipo = destinos[subtipo];
+            const qint64 destino = l["destino"].inteiro();
+            if (!doSubtipo.contains(destino)) {
+                if (!doSubtipo.isEmpty())
+                    a.advertencia(
+                        QStringLiteral("M.EXT.0006"), QStringLiteral("SubTipo de Transferência Repetido"),
+                        QStringLiteral("As transferências para as entidades %1 e %2 têm o mesmo SubTipo %3")
+                            .arg(QString::number(doSubtipo.first()), QString::number(destino), subtipo),
+                        QStringLiteral("O SubTipo das transferências para estas entidades é \"9\" seguido dos dois "
+                                       "últimos dígitos do código da entidade de destino: confira com o ZOR como "
+                                       "informá-las"));
+                doSubtipo.append(destino);
+            }
+        }
         if (Empty(l["tipolancamento"].texto()))
             a.erro(QStringLiteral("M.EXT.0002"), QStringLiteral("Campo Tipo de Lançamento Inválido"),
                    QStringLiteral("Campo \"Tipo de Lançamento\" não pode ser vazio"), configuracao);

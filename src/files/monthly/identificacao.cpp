@@ -1,8 +1,8 @@
 #include "identificacao.h"
 
 #include "contexto.h"
+#include "fornecedor_sistema.h"
 #include "funcoes.h"
-#include "instalacao.h"
 #include "responsavel_mes.h"
 #include "tdmarqs.h"
 #include "tipo_entidade.h"
@@ -95,21 +95,7 @@ const LeiauteArquivo& leiauteISI()
     static const LeiauteArquivo l{QStringLiteral("ISI"), 638, {
         {QStringLiteral("10"), {
             {"tipoRegistro",         N,          2},
-            {"cnpjFornecedor",       N,         14},
-            {"tipoPessoaFornecedor", N,          1},
-            {"nomeFornecedor",       S,        100},
-            {"logradouroFornecedor", S,         50},
-            {"setorFornecedor",      S,         20},
-            {"cidadeFornecedor",     S,         20},
-            {"ufFornecedor",         S,          2},
-            {"cepFornecedor",        S,          8},
-            {"foneFornecedor",       S,         10},
-            {"emailFornecedor",      S,         80},
-            {"cpfResponsavel",       S,         11},
-            {"nomeResponsavel",      S,         50},
-            {"emailResponsavel",     S,        100},
-            {"nomeSistema",          S,         50},
-            {"versaoSistema",        S,         10},
+            blocoFornecedorSistema(),
             {"indicador1",           N,          1},
             {"LINK_PORTALTRANSP",    S,        100},
             {"indicador2",           N,          1},
@@ -272,27 +258,7 @@ void ISI(TDMArqs& a, const ContextoGeracao&)
         a.erro(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"),
                QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
                QStringLiteral("Entre no Módulo Contas > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"));
-    const FornecedorSistema& f = instalacao().fornecedor;
-    a.gravar(u"10", {f.cnpj,
-                     "2",
-                     f.nome,
-                     f.logradouro,
-                     f.setor,
-                     f.cidade,
-                     f.uf,
-                     f.cep,
-                     f.fone,
-                     f.email,
-                     f.cpfResponsavel,
-                     f.nomeResponsavel,
-                     f.emailResponsavel,
-                     f.nomeSistema,
-                     Peganumero(GetBuildInfo()),
-                     "1",
-                     link,
-                     "1",
-                     "1",
-                     "1"});
+    a.gravar(u"10", {valoresFornecedorSistema(), "1", link, "1", "1", "1"});
 }
 
 void UOC(TDMArqs& a, const ContextoGeracao& ctx)

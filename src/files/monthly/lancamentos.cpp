@@ -191,10 +191,12 @@ QString sqlDetalhes(int tipo, const QString& doMes, const QString& tipoUnidade)
     QStringList comChave;
     for (const QString& t : tiposComChave())
         comChave << u'\'' + t + u'\'';
+    // A type with a key is never null, so the column itself is compared: the index on the
+    // entity, the type and the date then reads only the type's rows of the month.
     const QString doTipo =
         tipo == 0
             ? QStringLiteral("%1 not in (%2)").arg(QLatin1StringView(kTipoArquivo), comChave.join(QStringLiteral(", ")))
-            : QLatin1StringView(kTipoArquivo) + QStringLiteral(" = :tipoArquivo");
+            : QStringLiteral("c.evtce = :tipoArquivo");
     // Columns 1 to 5 and 7 onwards, but for the sum, tell the details apart; 6 is the side.
     const int ultima = 6 + static_cast<int>(selecao.size());
     QStringList agrupamento{"1", "2", "3", "4", "5"};

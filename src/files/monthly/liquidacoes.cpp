@@ -40,14 +40,14 @@ QString juncoes(Especie especie)
                                          : QStringLiteral("left join tabunidade u on u.codlo = p.codlo_ant"));
 }
 
-// The rows of the month of the run's entity. The database holds one exercise, but the
-// carried-over lines also hold the liquidations made in the exercises before: those go by year.
+// The rows of the month of the run's entity. The carried-over lines also hold the liquidations
+// made in the exercises before, which the month of the exercise leaves out.
 QString condicao(Especie especie)
 {
     const QString doMes = QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("x.datae"));
     if (especie == Especie::Corrente)
         return doMes + QStringLiteral(" and d.extra = 'N'");
-    return doMes + QStringLiteral(" and d.balco starting with '3211' and extract(year from x.datae) = :exercicio");
+    return doMes + QStringLiteral(" and d.balco starting with '3211'");
 }
 
 QString categoria(Especie especie)
@@ -56,10 +56,13 @@ QString categoria(Especie especie)
                                         : QStringLiteral("coalesce(p.catec_ant, '')");
 }
 
-// The parts of the resource source: the budget line's groups and the commitment's link group.
-QString fonteDaLinha()
+// The parts of the resource source: the budget line's groups and the commitment's link group; a
+// carried-over commitment keeps the source it had then, as its carried-over line has none. An
+// annulment carries the source of the liquidation it annuls.
+QString fonte(Especie especie)
 {
-    return QStringLiteral("d.fongrupo, d.foncodigo, p.vingrupo");
+    return especie == Especie::Corrente ? QStringLiteral("d.fongrupo, d.foncodigo, p.vingrupo")
+                                        : QStringLiteral("p.frg as fongrupo, p.frc as foncodigo, p.vingrupo");
 }
 
 // ---- Supporting documents
@@ -327,10 +330,6 @@ void LQD(TDMArqs& a, const ContextoGeracao&)
     const QString responsavel = sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Liquidacao, QStringLiteral("d.empresa"));
     QStringList ramos;
     for (const Especie especie : kEspecies) {
-        // A carried-over commitment keeps the source it had then.
-        const QString fonte = especie == Especie::Corrente
-                                  ? fonteDaLinha()
-                                  : QStringLiteral("p.frg as fongrupo, p.frc as foncodigo, p.vingrupo");
         ramos << QStringLiteral(
                      R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsub as nrliquidacao,
                x.datae as dtliquidacao, '%2' as tipoliquidacao, x.vadem, x.produ, %3,
@@ -338,7 +337,7 @@ void LQD(TDMArqs& a, const ContextoGeracao&)
           %5
          where %6 and x.vadem > 0)")
                      .arg(colunasClassificacao(especie),
-                          especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonte,
+                          especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonte(especie),
                           juncoes(especie), responsavel, condicao(especie));
     }
     ConjuntoDados cds;
@@ -375,7 +374,7 @@ void ALQ(TDMArqs& a, const ContextoGeracao& ctx)
           left join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0
          where %5 and x.vadem < 0)")
                      .arg(colunasClassificacao(especie),
-                          especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonteDaLinha(),
+                          especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonte(especie),
                           juncoes(especie), condicao(especie));
     ConjuntoDados cds;
     a.SQL(cds, sqlUniao(ramos, QStringLiteral("especie, codorgao, codunidade, nempg, numsub")));

@@ -458,8 +458,15 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
          order by rc.nlanc)")
                              .arg(sqlNoMes(QStringLiteral("rc.dtlan"))));
 
-    // An order paid on several dates is reported once per date; the amounts withheld belong to
-    // the order and commitment, so they go under the first of them only.
+    // An order paid on several dates is reported once per date, and an amount withheld goes under
+    // the date it was withheld on, as the order's other details do. One withheld on a day the
+    // order paid nothing of the commitment goes under the order's first date, so that none is lost.
+    auto dataDoPagamento = [](const Linha& l) -> QString {
+        return l["ordpg"].texto() + u'|' + l["pkemp"].texto() + u'|' + l["dtlan"].texto();
+    };
+    QSet<QString> datasPagas;
+    for (const Linha l : pagamentos)
+        datasPagas.insert(dataDoPagamento(l));
     QSet<QString> comRetencoes;
     for (const Linha l : pagamentos) {
         const bool extra = l["tipoop"].texto() == u"9";
@@ -482,13 +489,22 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
             a.gravar(u"13", {abertura(c), conta(c), codFonteRecurso(c), c["valor"]});
         }
 
+        if (extra)
+            continue;
+        auto gravarRetencao = [&](const Linha& r) {
+            a.gravar(u"14", {abertura(r), tipoLancamento(r["subtipo_tce"]), r["nlanc"], r["descricao"], r["varec"]});
+        };
+        retidos.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
+        for (const Linha r : retidos)
+            gravarRetencao(r);
         const QString ordemEmpenho = l["ordpg"].texto() + u'|' + l["pkemp"].texto();
-        if (extra || comRetencoes.contains(ordemEmpenho))
+        if (comRetencoes.contains(ordemEmpenho))
             continue;
         comRetencoes.insert(ordemEmpenho);
         retidos.filtrar({"ordpg", "pkemp"}, {l["ordpg"], l["pkemp"]});
         for (const Linha r : retidos)
-            a.gravar(u"14", {abertura(r), tipoLancamento(r["subtipo_tce"]), r["nlanc"], r["descricao"], r["varec"]});
+            if (!datasPagas.contains(dataDoPagamento(r)))
+                gravarRetencao(r);
     }
 }
 
@@ -504,15 +520,19 @@ namespace {
 // A line is booked on the annulment of a liquidation (numsuba); the order that paid the annulled
 // liquidation is the annulled one. A commitment of an advance that refers to another commitment
 // (pkempa) is reported on that one instead: the annulled order is the one that paid its first
-// liquidation, the account the one of the line's commitment's credit order.
+// liquidation, the account the one of the line's commitment's credit order, or the line's own
+// when the commitment has none. An advance that refers to no other commitment is an ordinary
+// commitment here: its payment is annulled through its own liquidation's annulment.
 QString ramoAnulacao(Especie especie)
 {
     if (especie == Especie::Adiantamento)
         return QStringLiteral(R"(
         select oa.ordpg, oa.ordpg as ordpg_ant, ad.pkemp, 0 as numsuba, r.pkemp as pkemplinha, r.numsub, %1,
                r.dtlan as dtanulacao, oa.ordpgseq as nranulacaoop, oa.ordpgseq as nroop, p.datae as dtinscricao,
-               oa.dtpag as dtemissao, ds.produ, p.codif, 999999 as nrextra, oa.bordero, oc.conta as contabanco,
-               oc.contad as contadbanco, r.cheqn, r.tipodocfinan, ds.pkemp as pkempliq, ds.numsub as numliq, r.valor
+               oa.dtpag as dtemissao, ds.produ, p.codif, 999999 as nrextra, oa.bordero,
+               case when oc.ordcre is null then r.conta else oc.conta end as contabanco,
+               case when oc.ordcre is null then r.contad else oc.contad end as contadbanco, r.cheqn, r.tipodocfinan,
+               ds.pkemp as pkempliq, ds.numsub as numliq, r.valor
           %2
           join despes ad on ad.pkemp = p.pkempa
           join dessub ds on ds.pkemp = ad.pkemp
@@ -537,8 +557,9 @@ QString ramoAnulacao(Especie especie)
          where %5%6)")
         .arg(colunasClassificacao(especie), extra ? QStringLiteral("cast(null as date)") : QStringLiteral("p.datae"),
              extra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie), condicao(especie),
-             especie == Especie::Orcamentaria ? QStringLiteral(" and coalesce(p.tpem, '') not in ('AD', 'DA')")
-                                              : QString());
+             especie == Especie::Orcamentaria
+                 ? QStringLiteral(" and not (coalesce(p.tpem, '') in ('AD', 'DA') and p.pkempa is not null)")
+                 : QString());
 }
 
 QString linhasAOP()
@@ -550,9 +571,10 @@ QString linhasAOP()
 }
 
 // An annulment is reported per annulment order, commitment and date; its details are matched by
-// the same three, on the commitment of their own lines.
+// the same three, on the commitment it is reported on (an advance's, for the commitment that
+// refers to it), and then on the lines' own commitment and liquidation.
 const QStringList kDetalheAnulacao =
-    QStringList{"ordpg", "pkemplinha", "numsub", "dtanulacao", "nroop"} + kClassificacao;
+    QStringList{"ordpg", "pkemp", "pkemplinha", "numsub", "dtanulacao", "nroop"} + kClassificacao;
 
 } // namespace
 
@@ -625,9 +647,12 @@ void AOP(TDMArqs& a, const ContextoGeracao&)
         const QString anulada = l["nroop"].texto() + u'|' + l["nempg"].texto() + u'|' + l["dtanulacao"].texto();
         nran = anulada == anterior ? nran + 1 : 1;
         anterior = anulada;
+        // The numbers land with the file, all of them or none.
         if (l["numsuba"].inteiro() != 0)
-            a.Atualizar(QStringLiteral("update subord set ordpgtce = ? where ordpg = ? and pkemp = ?"),
-                        {nran, l["ordpg"].variante(), l["pkemp"].variante()});
+            a.Atualizar(QStringLiteral("update subord set ordpgtce = :nran where ordpg = :ordpg and pkemp = :pkemp"),
+                        {{QStringLiteral("nran"), nran},
+                         {QStringLiteral("ordpg"), l["ordpg"].variante()},
+                         {QStringLiteral("pkemp"), l["pkemp"].variante()}});
 
         const bool extra = l["tipoop"].texto() == u"9";
         // Every record of the annulment opens with the annulled order, the date and the number.
@@ -637,7 +662,7 @@ void AOP(TDMArqs& a, const ContextoGeracao&)
         a.gravar(u"10", {anulacao(l), l["tipoop"], l["dtinscricao"], l["dtemissao"], l["vlordem"], l["valor"],
                          valoresCredor(l), l["produ"], l["nrextra"]});
 
-        liquidacoes.filtrar({"ordpg", "pkemplinha", "dtanulacao"}, {l["ordpg"], l["pkemp"], l["dtanulacao"]});
+        liquidacoes.filtrar({"ordpg", "pkemp", "dtanulacao"}, {l["ordpg"], l["pkemp"], l["dtanulacao"]});
         for (const Linha q : liquidacoes) {
             if (q["nempg"].inteiro() != 0)
                 a.gravar(u"11", {anulacao(q), q["nrliquidacao"], q["dtliquidacao"], q["valor"]});

@@ -24,7 +24,8 @@ QString lista(int de, int ate)
 // ---- REC record 10 ---------------------------------------------------------------------------
 
 // The items of the run's entity, one row per court organ, unit, item and name, for the record
-// 10 of REC; `g` is then the alias of this table.
+// 10 of REC; `g` is then the alias of this table. A line without its unit is reported under unit
+// "00" (and logged), never left out.
 QString sqlGruposDoItem(ClasseReceita classe)
 {
     if (classe == ClasseReceita::DeducaoTCE)
@@ -33,7 +34,7 @@ QString sqlGruposDoItem(ClasseReceita classe)
               from recorc_deducoes ded
               join recdis rd on rd.codre = ded.codre_ref
               join tabempresa e on e.empresa = rd.empresa
-              join tabunidade u on u.codlo = rd.codlorec
+              left join tabunidade u on u.codlo = rd.codlorec
               left join rectab n on n.codre = ded.codre
              where %2 and rd.empresa = :entidade
              group by 1, 2, 3, 4)")
@@ -43,7 +44,7 @@ QString sqlGruposDoItem(ClasseReceita classe)
             select e.codaudesp as codorgao, u.codaudesp as codunidade, %1 as rubrica, o.nomre as especificacao
               from recdis rd
               join tabempresa e on e.empresa = rd.empresa
-              join tabunidade u on u.codlo = rd.codlorec
+              left join tabunidade u on u.codlo = rd.codlorec
               join rectab t on t.codre = rd.codre
               left join rectab o on o.codre = t.codre_origem
              where %2 and rd.extra = 'N' and rd.empresa = :entidade
@@ -55,7 +56,7 @@ QString sqlGruposDoItem(ClasseReceita classe)
 // unit with its court unit code, whatever their extra flag. A missing court code matches a
 // missing one, as records 11 and 12 are matched to their record 10.
 const char* const kLinhasDoOrgaoEUnidade =
-    "join tabempresa le on le.empresa = l.empresa join tabunidade lu on lu.codlo = l.codlorec";
+    "join tabempresa le on le.empresa = l.empresa left join tabunidade lu on lu.codlo = l.codlorec";
 const char* const kMesmoOrgaoEUnidade =
     "le.codaudesp is not distinct from g.codorgao and lu.codaudesp is not distinct from g.codunidade";
 
@@ -103,13 +104,12 @@ QString sqlItensREC()
                 : soma(QStringLiteral("l.totor"), QStringLiteral("recdis l"), QStringLiteral("1 = 1"));
         const QString alteracoes =
             soma(QStringLiteral("x.valor"), QStringLiteral("recalp x join recdis l on l.ficha = x.ficha"),
-                 QStringLiteral("extract(month from x.dtlan) <= :mes"));
+                 sqlAteOMes(QStringLiteral("x.dtlan")));
         const QString lancamentos = QStringLiteral("receit p join recdis l on l.ficha = p.ficha");
         const QString doMes = soma(
             QStringLiteral("p.varec"), lancamentos,
             QStringLiteral("%1 and %2 %3 0").arg(sqlNoMes(QStringLiteral("p.dtlan")), varec, ordinaria ? u">" : u"<"));
-        const QString acumulado =
-            soma(QStringLiteral("p.varec"), lancamentos, QStringLiteral("extract(month from p.dtlan) <= :mes"));
+        const QString acumulado = soma(QStringLiteral("p.varec"), lancamentos, sqlAteOMes(QStringLiteral("p.dtlan")));
         const QString sinal = ordinaria ? QString() : QStringLiteral("-");
         ramos << QStringLiteral(R"(
         select %1 as ramo, g.codorgao, g.codunidade, g.rubrica, g.especificacao,
@@ -168,7 +168,7 @@ QString sqlMovimentos(Nivel nivel, Sentido sentido)
           from receit p
           join recdis rd on rd.ficha = p.ficha
           join tabempresa e on e.empresa = rd.empresa
-          join tabunidade u on u.codlo = rd.codlorec
+          left join tabunidade u on u.codlo = rd.codlorec
           %4
           join descon_detalhe dd on dd.conta = p.conta and dd.contad = p.contad
           left join descon c on c.conta = p.conta
@@ -305,24 +305,37 @@ const LeiauteArquivo& leiauteARE()
 
 void REC(TDMArqs& a, const ContextoGeracao&)
 {
-    // A posting whose bank account belongs to another unit than its revenue line is still
-    // counted; the user is told to correct it.
+    // A posting whose bank account belongs to another unit than its revenue line, or whose
+    // revenue line has no unit, is still counted; the user is told to correct it. An account
+    // without unit differs from any line's.
     ConjuntoDados outraUnidade;
     a.Abrir(outraUnidade, QStringLiteral(R"(
-        select p.nlanc
+        select p.nlanc, rd.ficha, case when u.codlo is null then 1 else 0 end as semunidade
           from receit p
           join recdis rd on rd.ficha = p.ficha
-          join descon c on c.conta = p.conta
+          left join tabunidade u on u.codlo = rd.codlorec
+          left join descon c on c.conta = p.conta
          where %1 and p.varec <> 0 and rd.empresa = :entidade
-           and c.codlocc <> rd.codlorec
+           and (u.codlo is null or (c.conta is not null and c.codlocc is distinct from rd.codlorec))
          order by p.nlanc)")
                               .arg(sqlNoMes(QStringLiteral("p.dtlan"))));
-    for (const Linha l : outraUnidade)
-        a.erro(
-            QStringLiteral("M.REC.0001"), QStringLiteral("Unidade Orçamentária da Receita Inválida"),
-            QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita ") +
-                l["nlanc"].texto(),
-            QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"));
+    const QString descricao = QStringLiteral("Unidade Orçamentária da Receita Inválida");
+    for (const Linha l : outraUnidade) {
+        if (l["semunidade"].inteiro() != 0)
+            a.erro(QStringLiteral("M.REC.0002"), descricao,
+                   QStringLiteral("Unidade Orçamentária da Ficha da Receita %1 não cadastrada para o lançamento de "
+                                  "Receita %2")
+                       .arg(l["ficha"].texto(), l["nlanc"].texto()),
+                   QStringLiteral("Entre no Módulo Contas > Menu Receita > Fichas da Receita e informe a Unidade "
+                                  "Orçamentária da Ficha ") +
+                       l["ficha"].texto());
+        else
+            a.erro(QStringLiteral("M.REC.0001"), descricao,
+                   QStringLiteral(
+                       "Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita ") +
+                       l["nlanc"].texto(),
+                   QStringLiteral("Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto"));
+    }
 
     ConjuntoDados itens;
     a.SQL(itens, sqlItensREC());
