@@ -1,10 +1,11 @@
 // What the annex reports read beyond the court's files: the signatories of the city hall's
 // annexes, with the signature block switched on, and the client's logo; the names of the budget's
-// levels and of the revenue code's titles; the functional classification and the kind of credit
-// of the budget lines, the source of the revenue lines; the budget changes of the city hall; the
-// marks of a reinforcement, of a "DA" annulment and of the payroll on some of its commitments;
-// the kind of the carried-over commitments' line and a cancellation of one of them; the cash
-// titles, the revenue forecast and the expense schedule by month.
+// levels and of the revenue code's titles (the plan's programmes and actions are the plan's); the
+// functional classification of the budget lines, the source of the revenue lines; the marks of a
+// reinforcement, of a "DA" annulment and of the payroll on some of its commitments; the kind of
+// the carried-over commitments' line and a cancellation of one of them; the cash titles, the
+// FUNDEB deductions' revenue forecast and the expense schedule by month. The budget changes and
+// the kinds of credit the annexes read are the budget part's.
 // Nothing here is a document of the court's monthly files: their run is the same with or without
 // this part.
 #include "demo.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 
 namespace {
 
@@ -197,6 +199,21 @@ int maximo(Demo& d, const QString& sql, const QVariantList& parametros = {})
     return c.vazio() ? 0 : int(c[0][0].inteiro());
 }
 
+// The rows whose code (their first column) the table does not hold yet.
+QList<QVariantList> ausentes(Demo& d, const QString& codigos, const QList<QVariantList>& linhas)
+{
+    ConjuntoDados c;
+    c.abrir(d.db, codigos);
+    QSet<QString> presentes;
+    for (const Linha l : c)
+        presentes.insert(l[0].texto());
+    QList<QVariantList> faltam;
+    for (const QVariantList& l : linhas)
+        if (!presentes.contains(l[0].toString()))
+            faltam.append(l);
+    return faltam;
+}
+
 // The names of the budget's levels and of the revenue code's titles.
 void nomes(Demo& d)
 {
@@ -207,18 +224,21 @@ void nomes(Demo& d)
     d.inserir(QStringLiteral("taborgao"), {"poder", "orgao", "nome"}, linhas);
     d.inserir(QStringLiteral("tabfuncao"), {"funcao", "nome"}, pares(funcoes));
     d.inserir(QStringLiteral("tabsubfuncao"), {"subfuncao", "nome"}, pares(subfuncoes));
-    d.inserir(QStringLiteral("tabprograma"), {"programa", "nome"}, pares(programas));
-    d.inserir(QStringLiteral("tabprojativ"), {"projativ", "nome"}, pares(acoes));
+    // The plan names its programmes and actions first; only those it leaves out are named here.
+    d.inserir(QStringLiteral("tabprograma"), {"programa", "nome"},
+              ausentes(d, QStringLiteral("select programa from tabprograma"), pares(programas)));
+    d.inserir(QStringLiteral("tabprojativ"), {"projativ", "nome"},
+              ausentes(d, QStringLiteral("select projativ from tabprojativ"), pares(acoes)));
     d.inserir(QStringLiteral("tabcatec"), {"catec", "nome"}, pares(classificacoes));
     d.inserir(QStringLiteral("rectab"), {"codre", "nomre"}, pares(titulosReceita));
 }
 
-// The budget lines' functional classification and kind of credit, and the revenue lines' source;
-// a special credit opened in March and the city hall's changes of its budget through the year.
+// The budget lines' functional classification and the revenue lines' source. The kind of credit,
+// the special and extraordinary credits and the budget changes are the budget's own part.
 void orcamento(Demo& d)
 {
     d.executar(QStringLiteral("update desdis set cfpro = funcao || '.' || subfuncao || '.' || programa || '.' || "
-                              "projativ, credito = 'OR' where extra = 'N'"));
+                              "projativ where extra = 'N'"));
     d.executar(QStringLiteral(
                    "update recdis r set fongrupo = '1', foncodigo = case r.empresa when cast(? as integer) then '02' "
                    "when cast(? as integer) then '18' else '00' end, vincodigo = case r.empresa when cast(? as "
@@ -228,49 +248,6 @@ void orcamento(Demo& d)
     // The education line of the city hall's revenue is the education source's.
     d.executar(QStringLiteral("update recdis set foncodigo = '01' where empresa = ? and codre = '1325.01.00.02'"),
                {DemoEntidades::Prefeitura});
-
-    // A special credit of the administration, opened by a law of March with no allocation of its
-    // own, and an extraordinary one never changed.
-    const int especial = maximo(d, QStringLiteral("select max(ficha) from desdis")) + 1;
-    d.inserir(QStringLiteral("desdis"),
-              {"ficha", "empresa", "codlo", "extra", "balco", "programa", "funcao", "subfuncao", "projativ",
-               "categoria", "grupo", "modalidade", "elemento", "fongrupo", "foncodigo", "vingrupo", "dotac", "credito",
-               "cfpro"},
-              {{especial, DemoEntidades::Prefeitura, 2, "N", "331110100", "0002", "04", "122", "2004", "3", 3, "90",
-                "39", "1", "00", "000", "0", "ES", "04.122.0002.2004"},
-               {especial + 1, DemoEntidades::Prefeitura, 4, "N", "331110100", "0004", "15", "452", "2007", "3", 3, "90",
-                "30", "1", "00", "000", "0", "EX", "15.452.0004.2007"}});
-
-    // The changes: supplements of the administration's services in February and March, one
-    // reduced in March, the special credit's opening and reinforcement, and changes after March.
-    ConjuntoDados fichas;
-    fichas.abrir(d.db,
-                 QStringLiteral("select ficha, codlo, elemento from desdis where empresa = ? and extra = 'N' "
-                                "and dotac > 0 order by ficha"),
-                 {DemoEntidades::Prefeitura});
-    auto ficha = [&fichas](int codlo, const char* elemento) {
-        fichas.filtrar({"codlo", "elemento"}, {codlo, QString::fromLatin1(elemento)});
-        return fichas.vazio() ? 0 : int(fichas.primeira()["ficha"].inteiro());
-    };
-    const struct {
-        int ficha;
-        int mes;
-        int dia;
-        qint64 centavos;
-        int ie;
-        const char* decreto;
-    } alteracoes[] = {
-        {ficha(2, "39"), 2, 10, 5'000'000, 1, "010/2017"},  {ficha(2, "39"), 3, 15, 2'500'000, 1, "021/2017"},
-        {ficha(2, "30"), 3, 15, -2'500'000, 8, "021/2017"}, {especial, 3, 20, 8'000'000, 3, "022/2017"},
-        {especial, 5, 10, 1'000'000, 3, "035/2017"},        {ficha(4, "51"), 3, 22, -1'200'000, 8, "023/2017"},
-        {ficha(3, "30"), 3, 22, 1'200'000, 9, "023/2017"},  {ficha(1, "39"), 7, 5, 900'000, 1, "051/2017"},
-    };
-    QList<QVariantList> linhas;
-    int nlanc = maximo(d, QStringLiteral("select max(nlanc) from desald"));
-    for (const auto& a : alteracoes)
-        linhas.append(
-            QVariantList{++nlanc, a.ficha, d.data(a.mes, a.dia), centavos(a.centavos * d.escala), a.ie, a.decreto});
-    d.inserir(QStringLiteral("desald"), {"nlanc", "ficha", "dtlan", "valor", "ie", "decreto"}, linhas);
 }
 
 // Marks on the city hall's commitments of March that only the annexes read: the payroll that
@@ -345,28 +322,30 @@ void balancete(Demo& d)
             when balco_tce starting with '114' then '3114010002'
             else '3112010001' end)"));
 
-    const QStringList meses{"vjaneiro", "vfevereiro", "vmarco",    "vabril",   "vmaio",     "vjunho",
-                            "vjulho",   "vagosto",    "vsetembro", "voutubro", "vnovembro", "vdezembro"};
+    // The plan forecasts every revenue line month by month; the FUNDEB deductions' lines, which it
+    // leaves without a forecast, carry theirs under their "917" codes.
     auto porMes = [](qint64 anual) {
         QVariantList v;
         for (int m = 0; m < 12; ++m)
             v << centavos(m < 11 ? anual / 12 : anual - anual / 12 * 11);
         return v;
     };
-    ConjuntoDados previstas;
-    previstas.abrir(d.db, QStringLiteral(R"(
-        select r.ficha, coalesce(x.cod_tce, r.codre) as codre,
-               cast(iif(x.cod_tce is null, coalesce(r.totor, 0), -x.valor) * 100 as bigint) as centavos
+    ConjuntoDados deducoes;
+    deducoes.abrir(d.db, QStringLiteral(R"(
+        select r.ficha, x.cod_tce, cast(-x.valor * 100 as bigint) as centavos
           from recdis r
-          left join recorc_deducoes x on x.codre_ref = r.codre
+          join recorc_deducoes x on x.codre_ref = r.codre
            and x.ficha in (select o.ficha from recdis o where o.empresa = r.empresa)
-         where r.extra = 'N'
+         where r.extra = 'N' and x.cod_tce is not null
+           and not exists (select 1 from prerec f where f.ficha = r.ficha)
          order by r.ficha)"));
     QList<QVariantList> linhas;
-    int id = 0;
-    for (const Linha l : previstas)
-        linhas.append(QVariantList{++id, l["ficha"].inteiro(), l["codre"].texto()} + porMes(l["centavos"].inteiro()));
-    d.inserir(QStringLiteral("prerec"), QStringList{"id", "ficha", "codre"} + meses, linhas);
+    for (const Linha l : deducoes)
+        linhas.append(QVariantList{l["ficha"].inteiro(), l["cod_tce"].texto()} + porMes(l["centavos"].inteiro()));
+    d.inserir(QStringLiteral("prerec"),
+              {"ficha", "codre", "pjaneiro", "pfevereiro", "pmarco", "pabril", "pmaio", "pjunho", "pjulho", "pagosto",
+               "psetembro", "poutubro", "pnovembro", "pdezembro"},
+              linhas);
 
     ConjuntoDados grupos;
     grupos.abrir(d.db, QStringLiteral(R"(
@@ -375,8 +354,10 @@ void balancete(Demo& d)
          where extra = 'N' and categoria is not null
          group by empresa, categoria, grupo
          order by empresa, categoria, grupo)"));
+    const QStringList meses{"vjaneiro", "vfevereiro", "vmarco",    "vabril",   "vmaio",     "vjunho",
+                            "vjulho",   "vagosto",    "vsetembro", "voutubro", "vnovembro", "vdezembro"};
     linhas.clear();
-    id = 0;
+    int id = 0;
     for (const Linha l : grupos)
         linhas.append(QVariantList{++id, l["empresa"].inteiro(), l["categoria"].texto(), l["grupo"].inteiro()} +
                       porMes(l["centavos"].inteiro()));

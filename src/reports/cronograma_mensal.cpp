@@ -11,12 +11,16 @@ namespace {
 const char* const kMeses[] = {"vjaneiro", "vfevereiro", "vmarco",    "vabril",   "vmaio",     "vjunho",
                               "vjulho",   "vagosto",    "vsetembro", "voutubro", "vnovembro", "vdezembro"};
 
-// The sum of each month's forecast column, as the select list of a grouped query.
-QString somasDosMeses(const QString& tabela)
+// The sum of each month's forecast column, as the select list of a grouped query. The revenue
+// forecast names its months "pjaneiro"..., the expense schedule "vjaneiro"...; both come out
+// under the latter.
+QString somasDosMeses(const QString& tabela, QChar inicial)
 {
     QStringList s;
-    for (const char* m : kMeses)
-        s << QStringLiteral("coalesce(sum(%1.%2), 0) as %2").arg(tabela, QLatin1StringView(m));
+    for (const char* m : kMeses) {
+        const QLatin1StringView nome(m);
+        s << QStringLiteral("coalesce(sum(%1.%2%3), 0) as %4").arg(tabela).arg(inicial).arg(nome.sliced(1), nome);
+    }
     return s.join(QStringLiteral(", "));
 }
 
@@ -66,14 +70,14 @@ TabelasCronograma tabelasCronograma(const ContextoAnexo& c)
     ConjuntoDados previsao;
     previsao.abrir(c.db,
                    QStringLiteral(R"(
-        select iif(f.codre starting with '917', '95', substring(f.codre from 1 for 2)) as prefixo, %1
+        select iif(f.codre starting with '917', '95', substring(coalesce(f.codre, r.codre) from 1 for 2)) as prefixo, %1
           from prerec f
           join recdis r on r.ficha = f.ficha
          where r.empresa = :entidade and r.extra = 'N'
-           and (f.codre starting with '917' or exists (select 1 from recdis u where u.empresa = :entidade
-                                                        and u.extra = 'N' and u.codre = f.codre))
+           and (f.codre is null or f.codre starting with '917'
+                or exists (select 1 from recdis u where u.empresa = :entidade and u.extra = 'N' and u.codre = f.codre))
          group by 1)")
-                       .arg(somasDosMeses(QStringLiteral("f"))),
+                       .arg(somasDosMeses(QStringLiteral("f"), u'p')),
                    p);
     ConjuntoDados arrecadado;
     arrecadado.abrir(c.db, QStringLiteral(R"(
@@ -126,7 +130,7 @@ TabelasCronograma tabelasCronograma(const ContextoAnexo& c)
           from crodes k
          where k.empresa = :entidade
          group by k.categoria, k.grupo)")
-                         .arg(somasDosMeses(QStringLiteral("k"))),
+                         .arg(somasDosMeses(QStringLiteral("k"), u'v')),
                      p);
     ConjuntoDados liquidado;
     liquidado.abrir(c.db, QStringLiteral(R"(

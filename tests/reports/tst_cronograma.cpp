@@ -7,8 +7,8 @@
 namespace {
 
 // Revenue codes of every placement (current, a restitution "91", a FUNDEB deduction "95" with its
-// "917" forecast, a code stored as "9."), another entity's, a forecast of a code the entity does
-// not use; expense of three groups with their schedule, liquidations and an annulment of one;
+// "917" forecast, a code stored as "9."), a forecast under its line's own code (no code of its own),
+// another entity's, a forecast of a code the entity does not use; expense of three groups with their schedule, liquidations and an annulment of one;
 // collections and liquidations after March.
 const char* const kFixture = R"(
     insert into cadcli (mexer, cod_munic, est) values ('2017', '0217', 'GO');
@@ -27,17 +27,17 @@ const char* const kFixture = R"(
     insert into recdis (ficha, empresa, extra, codre) values (5, 1, 'N', '9.1721.01.02');
     insert into recdis (ficha, empresa, extra, codre) values (6, 2, 'N', '1112.02.00.01');
     insert into recdis (ficha, empresa, extra, codre) values (7, 1, 'S', '1112.99.00.01');
-    insert into prerec (id, ficha, codre, vjaneiro, vfevereiro, vmarco, vabril, vmaio, vjunho, vjulho, vagosto,
-                        vsetembro, voutubro, vnovembro, vdezembro)
-        values (1, 1, '1112.02.00.01', 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 101.50);
-    insert into prerec (id, ficha, codre, vjaneiro, vfevereiro, vmarco, vabril, vmaio, vjunho, vjulho, vagosto,
-                        vsetembro, voutubro, vnovembro, vdezembro)
-        values (2, 2, '1721.01.02.01', 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000);
-    insert into prerec (id, ficha, codre, vjaneiro, vfevereiro, vmarco, vabril, vmaio, vjunho, vjulho, vagosto,
-                        vsetembro, voutubro, vnovembro, vdezembro)
-        values (3, 4, '91721.01.02', -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200);
-    insert into prerec (id, ficha, codre, vjaneiro, vmarco) values (4, 6, '1112.02.00.01', 5555, 5555);
-    insert into prerec (id, ficha, codre, vjaneiro, vmarco) values (5, 1, '1113.05.01.01', 77, 77);
+    insert into prerec (ficha, codre, pjaneiro, pfevereiro, pmarco, pabril, pmaio, pjunho, pjulho, pagosto,
+                        psetembro, poutubro, pnovembro, pdezembro)
+        values (1, null, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 101.50);
+    insert into prerec (ficha, codre, pjaneiro, pfevereiro, pmarco, pabril, pmaio, pjunho, pjulho, pagosto,
+                        psetembro, poutubro, pnovembro, pdezembro)
+        values (2, '1721.01.02.01', 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000);
+    insert into prerec (ficha, codre, pjaneiro, pfevereiro, pmarco, pabril, pmaio, pjunho, pjulho, pagosto,
+                        psetembro, poutubro, pnovembro, pdezembro)
+        values (4, '91721.01.02', -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200);
+    insert into prerec (ficha, codre, pjaneiro, pmarco) values (6, '1112.02.00.01', 5555, 5555);
+    insert into prerec (ficha, codre, pjaneiro, pmarco) values (3, '1113.05.01.01', 77, 77);
     insert into receit (nlanc, ficha, dtlan, varec) values (1, 1, '2017-01-10', 90.00);
     insert into receit (nlanc, ficha, dtlan, varec) values (2, 1, '2017-03-10', 110.00);
     insert into receit (nlanc, ficha, dtlan, varec) values (3, 1, '2017-04-10', 999.00);
