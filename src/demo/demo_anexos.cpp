@@ -281,9 +281,9 @@ void empenhos(Demo& d)
                {inicio, fim});
 }
 
-// What the payables annexes read: the carried-over commitments' line is of processed amounts,
-// each commitment counts its liquidations, and the street cleaning carried over from last year is
-// cancelled in part in March.
+// What the payables annexes read: the carried-over commitments' line is of processed amounts and
+// each commitment counts its liquidations. (No cancellation of a carried-over commitment is added
+// here: the court's carried-over file would report it.)
 void apagar(Demo& d)
 {
     d.executar(QStringLiteral("update desdis set rproc = 'S' where balco starting with '3211'"));
@@ -292,18 +292,6 @@ void apagar(Demo& d)
     d.executar(QStringLiteral("update despes set subem = 0"));
     d.executar(QStringLiteral("merge into despes p using (select pkemp, count(*) as n from dessub group by pkemp) s "
                               "on p.pkemp = s.pkemp when matched then update set subem = s.n"));
-    ConjuntoDados limpeza;
-    limpeza.abrir(d.db,
-                  QStringLiteral("select p.pkemp, p.ficha, p.nempg, p.codif from despes p join desdis d on d.ficha = "
-                                 "p.ficha where d.balco starting with '3211' and p.produ = 'LIMPEZA URBANA'"));
-    if (!limpeza.vazio()) {
-        const Linha l = limpeza.primeira();
-        d.inserir(QStringLiteral("despes"),
-                  {"pkemp", "pkempa", "ficha", "nempg", "datae", "vadem", "codif", "tpem", "produ"},
-                  {{d.proximoId(QStringLiteral("despes")), l["pkemp"].inteiro(), l["ficha"].inteiro(),
-                    l["nempg"].inteiro(), d.data(3, 15), centavos(-50'000 * d.escala), l["codif"].inteiro(), "OR",
-                    QStringLiteral("CANCELAMENTO DE PARTE DO RESTO A PAGAR")}});
-    }
 }
 
 // What the trial balance and the schedule read: the cash titles of the suite's chart and the
@@ -366,6 +354,8 @@ void balancete(Demo& d)
     const int ficha = maximo(d, QStringLiteral("select max(ficha) from recdis")) + 1;
     d.inserir(QStringLiteral("recdis"), {"ficha", "empresa", "codlorec", "extra", "balco", "codre", "totor"},
               {{ficha, DemoEntidades::Saude, 7, "N", "4112", "1600.01.00.01", "0"}});
+    // The budget law holds every revenue line, this one too.
+    d.inserir(QStringLiteral("recorc"), {"ficha", "codre", "totor"}, {{ficha, "1600.01.00.01", "0"}});
 }
 
 } // namespace
