@@ -5,8 +5,23 @@
 #include "sinais.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+
+// A report laid out without a screen: Qt's platform without a display, where there is none.
+void semTelaSeNecessario()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,6 +30,12 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
+    if (ehComandoDeRelatorio(args)) {
+        semTelaSeNecessario();
+        QGuiApplication app(argc, argv);
+        QString ini;
+        return executarLinhaComando(args, ini).value_or(Saida::Uso);
+    }
     if (!pedeJanelaPrincipal(args)) {
         QCoreApplication app(argc, argv);
         QString ini;

@@ -1,14 +1,18 @@
 #include "linha_comando.h"
 
+#include "anexo.h"
 #include "demo.h"
 #include "erros.h"
 #include "espera_bloqueio.h"
 #include "inicializacao.h"
 #include "instalacao.h"
 #include "interrupcao.h"
+#include "listas.h"
 #include "mensagem.h"
 #include "numeracao_contabil.h"
 #include "ordem_geracao.h"
+#include "quadro_relatorio.h"
+#include "rel_anexos.h"
 #include "sinais.h"
 #include "tdmarqs.h"
 #include "traducao_erros.h"
@@ -17,6 +21,7 @@
 #include <QFile>
 #include <QHash>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +33,8 @@ const char* const kUso = "uso:\n"
                          "                                                 gera os arquivos do MIRVA\n"
                          "  trelm-go numerar --mes MM --entidade N [--ini ARQUIVO]\n"
                          "                                                 numera os lançamentos contábeis do mês\n"
+                         "  trelm-go relatorio --anexo NOME --mes MM --entidade N --saida ARQUIVO.pdf [--ini ARQUIVO]\n"
+                         "                                                 grava um anexo mensal em PDF\n"
                          "  trelm-go demo --pasta PASTA [--exercicio AAAA] [--escala N] [--substituir]\n"
                          "                                                 cria o município de demonstração\n"
                          "  trelm-go COMANDO --help                        explica um comando\n";
@@ -379,6 +386,109 @@ int comandoNumerar(const QStringList& args)
     return Saida::Falha;
 }
 
+QString usoRelatorio()
+{
+    QString uso = QStringLiteral(
+        "uso: trelm-go relatorio --anexo NOME --mes MM --entidade N --saida ARQUIVO.pdf [--ini ARQUIVO]\n"
+        "Grava em PDF um anexo mensal da entidade N, como a janela \"Anexos\":\n"
+        "  --anexo     o anexo, um destes:\n");
+    for (const Anexo& a : anexos())
+        uso += QStringLiteral("                %1 %2\n").arg(a.nomeTexto(), -26).arg(a.legendaTexto());
+    uso += QStringLiteral(
+        "  --mes       o mês de referência, 01 a 12\n"
+        "  --entidade  o código da entidade (tabempresa.empresa)\n"
+        "  --saida     o arquivo PDF a gravar\n"
+        "  --ini       o VARN.INI a usar (senão, o de junto do programa)\n"
+        "Saída: 0 gravado; 2 entidade desconhecida ou incorporada, ou anexo não disponível nesta versão;\n"
+        "3 terminado por uma falha; 64 uso errado; 130 interrompido (nada é gravado).\n");
+    return uso;
+}
+
+int comandoRelatorio(const QStringList& args)
+{
+    const Argumentos a =
+        Argumentos::ler(args,
+                        {QStringLiteral("--anexo"), QStringLiteral("--mes"), QStringLiteral("--entidade"),
+                         QStringLiteral("--saida"), QStringLiteral("--ini")},
+                        {QStringLiteral("--help")});
+    const QByteArray uso = usoRelatorio().toUtf8();
+    if (a.tem(QStringLiteral("--help"))) {
+        imprimir(stdout, usoRelatorio());
+        return Saida::Sucesso;
+    }
+    if (!a.erros.isEmpty())
+        return usoErrado(a.erros.first(), uso.constData());
+    const Anexo* anexo = anexoPorNome(a.valor(QStringLiteral("--anexo")));
+    if (!anexo)
+        return usoErrado(QStringLiteral("informe --anexo com um dos nomes da lista"), uso.constData());
+    bool ok = false;
+    const int mes = a.valor(QStringLiteral("--mes")).toInt(&ok);
+    if (!ok || mes < 1 || mes > 12)
+        return usoErrado(QStringLiteral("informe --mes de 01 a 12"), uso.constData());
+    const int entidade = a.valor(QStringLiteral("--entidade")).toInt(&ok);
+    if (!ok || entidade <= 0)
+        return usoErrado(QStringLiteral("informe --entidade com o código da entidade"), uso.constData());
+    const QString saida = a.valor(QStringLiteral("--saida"));
+    if (saida.trimmed().isEmpty())
+        return usoErrado(QStringLiteral("informe --saida com o arquivo PDF a gravar"), uso.constData());
+
+    MensageiroLinhaComando mensagens;
+    definirMensageiro(&mensagens);
+    struct Restaurar {
+        ~Restaurar() { definirMensageiro(nullptr); }
+    } restaurar;
+    std::unique_ptr<TDM> dm;
+    try {
+        dm = criarDM(arquivoVarnIni(a.valor(QStringLiteral("--ini"))));
+        conectarBase(*dm);
+        criarPerfilPcasp(*dm);
+    } catch (const ErroTrelm& e) {
+        imprimirMensagem(stderr, e.texto());
+        return Saida::Falha;
+    }
+    try {
+        // The entities the window offers: a merged one has no annexes of its own.
+        std::optional<ItemEntidade> item;
+        for (const ItemEntidade& e : entidadesOferecidas(dm->Conexao))
+            if (e.codigo == entidade)
+                item = e;
+        if (!item) {
+            imprimir(stderr, QStringLiteral("A entidade %1 não existe ou foi incorporada a outra.\n").arg(entidade));
+            return Saida::Recusado;
+        }
+        if (!anexo->montar) {
+            imprimir(stderr, QStringLiteral("Relatório não disponível nesta versão.\n"));
+            return Saida::Recusado;
+        }
+        // An interruption stops the statement reading the annex's rows; once they are read, the PDF
+        // is laid out whole or not at all.
+        definirAoInterromper([interruptor = Interruptor(dm->Conexao)] { interruptor.interromper(); });
+        struct Desligar {
+            ~Desligar() { definirAoInterromper({}); }
+        } desligar;
+        const ResultadoAnexo r = montarAnexo(*dm, *anexo, item->codigo, item->texto, mes);
+        if (houveInterrupcao()) {
+            imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+            return Saida::Interrompido;
+        }
+        if (!r.aviso.isEmpty())
+            imprimirMensagem(stdout, r.aviso);
+        const int paginas = QuadroRelatorio(r.modelo).salvarPdf(saida);
+        imprimir(stdout, QStringLiteral("%1: %2 (%3 página%4)\n")
+                             .arg(anexo->legendaTexto(), saida)
+                             .arg(paginas)
+                             .arg(paginas == 1 ? QString() : QStringLiteral("s")));
+        return Saida::Sucesso;
+    } catch (...) {
+        if (houveInterrupcao()) {
+            imprimir(stderr, QStringLiteral("Operação interrompida pelo usuário\n"));
+            return Saida::Interrompido;
+        }
+        imprimirFalha(std::current_exception(), dm.get());
+    }
+    return Saida::Falha;
+}
+
 using Comando = int (*)(const QStringList&);
 
 const QHash<QString, Comando>& comandos()
@@ -387,11 +497,17 @@ const QHash<QString, Comando>& comandos()
         {QStringLiteral("demo"), comandoDemo},
         {QStringLiteral("gerar"), comandoGerar},
         {QStringLiteral("numerar"), comandoNumerar},
+        {QStringLiteral("relatorio"), comandoRelatorio},
     };
     return c;
 }
 
 } // namespace
+
+bool ehComandoDeRelatorio(const QStringList& args)
+{
+    return !args.isEmpty() && args.first() == u"relatorio";
+}
 
 bool pedeJanelaPrincipal(const QStringList& args)
 {

@@ -14,6 +14,8 @@ bool pedeJanelaPrincipal(const QStringList& args);
 
 // Why the main window cannot open here (no graphical display), or nothing when it can.
 QString faltaTela();
+// Whether the command lays out a report: it needs fonts (a QGuiApplication), though no display.
+bool ehComandoDeRelatorio(const QStringList& args);
 
 // Exit statuses.
 namespace Saida {

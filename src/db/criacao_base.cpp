@@ -81,13 +81,27 @@ QStringList comandosDoScript(const QString& script)
     return comandos;
 }
 
+namespace {
+
+// A statement of a schema script as it stands: the bodies of procedures and execute blocks name
+// their variables ":ficha", which a prepared query would take for parameters of its own.
+void executarComoEsta(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        falhaBanco(q.lastError(), sql);
+}
+
+} // namespace
+
 void aplicarScript(QSqlDatabase& db, const QString& script)
 {
     // DDL must be committed before the tables it creates can take rows, so each statement that
     // changes the structure is committed on its own; the rows of a script land together.
     const QStringList comandos = comandosDoScript(script);
-    static const QRegularExpression ddl(QStringLiteral(R"(^\s*(CREATE|ALTER|DROP|RECREATE|DECLARE|COMMENT|GRANT))"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ddl(
+        QStringLiteral(R"(^\s*(CREATE|ALTER|DROP|RECREATE|DECLARE|COMMENT|GRANT|EXECUTE\s+BLOCK))"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList dados;
     auto gravarDados = [&] {
         if (dados.isEmpty())
@@ -102,11 +116,7 @@ void aplicarScript(QSqlDatabase& db, const QString& script)
         if (ddl.match(c).hasMatch()) {
             gravarDados();
             GuardaTransacao t(db);
-            // Run as written, never prepared: a procedure's body names its variables with a
-            // colon, which preparing would take for parameters of the statement.
-            QSqlQuery q(db);
-            if (!q.exec(c))
-                falhaBanco(q.lastError(), c);
+            executarComoEsta(db, c);
             t.confirmar();
         } else {
             dados << c;

@@ -34,6 +34,7 @@ void demoVeiculos(Demo& d);
 void demoPlanoContas(Demo& d);
 void demoProjecao(Demo& d);
 void demoLicitacoes(Demo& d);
+void demoAnexos(Demo& d);
 
 namespace {
 
@@ -63,6 +64,7 @@ const ParteDemo partes[] = {
     {"plano_contas",     demoPlanoContas},
     {"projecao",         demoProjecao},
     {"licitacoes",       demoLicitacoes},
+    {"anexos",           demoAnexos},
 };
 // clang-format on
 
@@ -141,9 +143,19 @@ void Demo::inserir(const QString& tabela, const QStringList& colunas, const QLis
 
 void Demo::executar(const QString& sql, const QVariantList& parametros)
 {
-    GuardaTransacao t(db);
-    ::executar(db, sql, parametros);
-    t.confirmar();
+    // The demo's database is new and ours alone: a long statement here is working, never waiting
+    // for another user, so it runs outside the lock watch that would stop it on a slow machine or
+    // at a large scale.
+    if (!db.transaction())
+        falhaBanco(db.lastError());
+    try {
+        ::executar(db, sql, parametros);
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit())
+        falhaBanco(db.lastError());
 }
 
 QDate Demo::data(int mes, int dia) const

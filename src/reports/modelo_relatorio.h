@@ -45,6 +45,10 @@ struct LinhaRelatorio {
     std::vector<CelulaRelatorio> celulas;
     // A row printed in bold (a heading or a subtotal the report computes itself).
     bool destaque = false;
+    // What the group headers print instead of the group's text, by level (none or empty: the
+    // text). A tab moves on to the next column, so a header can fill the columns of a code, a
+    // source and a name; the footer prints its label and the last of these parts.
+    QStringList rotulosGrupos = {};
 };
 
 struct NivelGrupo {
@@ -56,6 +60,13 @@ struct NivelGrupo {
     // the value columns.
     QString rotuloRodape;
     bool rodape = true;
+    // Group texts that are never printed ("->" for rows outside any named group): no header, and
+    // the footer prints its label alone.
+    QStringList textosOcultos = {};
+    // A group whose text is empty closes without a footer.
+    bool rodapeSemTexto = true;
+    // The header carries the totals of the group it opens, under the value columns.
+    bool totaisNoCabecalho = false;
 };
 
 // A table of the report: its columns, groups, rows and closing totals. A report may hold several
@@ -67,6 +78,11 @@ struct SecaoRelatorio {
     std::vector<LinhaRelatorio> linhas;
     // The last line, with the totals of every value column ("TOTAL GERAL"); none when empty.
     QString rotuloResumo;
+    // The rows only feed the group headers and totals: a report whose lines are its groups.
+    bool detalheOculto = false;
+    // Printed beside the table before it, each on half of the page, band against band: the two
+    // columns of a statement. Their column titles repeat together on every page.
+    bool aoLado = false;
 };
 
 struct Assinatura {

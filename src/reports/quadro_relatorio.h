@@ -30,6 +30,9 @@ public:
     // " | "), as laid out on a PDF page. For tests, and for whoever needs to know where the rows
     // fall without painting them.
     std::vector<QStringList> paginas() const;
+    // Every band of the report in order, as paginas() writes them but without pages: what the
+    // report says, whatever the fonts of the machine.
+    QStringList bandas() const;
 
 private:
     ModeloRelatorio m_modelo;

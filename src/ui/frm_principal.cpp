@@ -3,6 +3,7 @@
 #include "erros.h"
 #include "execucao_modal.h"
 #include "formato.h"
+#include "frm_anexos.h"
 #include "frm_configuracao.h"
 #include "frm_dcl.h"
 #include "frm_dic.h"
@@ -154,6 +155,7 @@ bool TFrmPrincipalMIRVAGO::iniciar()
     m_arqs->setConexao(m_dm.Conexao);
     m_arqs->setDM(&m_dm);
     disponibilizar(QStringLiteral("Gerar TXT"), [this] { abrirGeracao(); });
+    disponibilizar(QStringLiteral("Anexos"), [this] { abrirFilha(new TfrmAnexos(m_dm)); });
     disponibilizar(QStringLiteral("Configurações"), [this] {
         TFrmConfiguracao janela(m_dm, this);
         janela.exec();

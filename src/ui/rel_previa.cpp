@@ -5,15 +5,23 @@
 #include "quadro_relatorio.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QToolBar>
 
 namespace {
 
 Previa g_previa;
 EscolhaArquivoPdf g_escolhaPdf;
+
+QString chavePasta()
+{
+    return QStringLiteral("relatorios/ultimaPasta");
+}
 
 } // namespace
 
@@ -29,6 +37,7 @@ QString salvarRelatorioPdf(QWidget* pai, const QuadroRelatorio& relatorio, const
                                                                         QStringLiteral("Documentos PDF (*.pdf)"));
     if (arquivo.isEmpty())
         return {};
+    QSettings().setValue(chavePasta(), QFileInfo(arquivo).absolutePath());
     try {
         relatorio.salvarPdf(arquivo);
     } catch (const ErroTrelm& e) {
@@ -36,6 +45,11 @@ QString salvarRelatorioPdf(QWidget* pai, const QuadroRelatorio& relatorio, const
         return {};
     }
     return arquivo;
+}
+
+QString pdfNaPastaDosRelatorios(const QString& nome)
+{
+    return QDir(QSettings().value(chavePasta(), QDir::homePath()).toString()).filePath(nome);
 }
 
 void definirPrevia(Previa previa)

@@ -10,6 +10,10 @@ class QuadroRelatorio;
 // the caller proposes (a path, the folder remembered by the caller).
 void mostrarPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido);
 
+// `nome` in the folder where the user last saved a report's PDF (the home folder at first): the
+// preview's proposal for "Salvar PDF…".
+QString pdfNaPastaDosRelatorios(const QString& nome);
+
 // What showing a preview does, replaceable so that tests never wait on a modal dialog; an empty
 // function brings the dialog back.
 using Previa = std::function<void(const QuadroRelatorio& relatorio, const QString& pdfSugerido)>;

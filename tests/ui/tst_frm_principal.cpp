@@ -1,6 +1,7 @@
 #include "ambiente_teste.h"
 #include "consulta_lenta.h"
 #include "esquema_modulo.h"
+#include "frm_anexos.h"
 #include "frm_gera_mirva.h"
 #include "frm_principal.h"
 #include "funcoes.h"
@@ -61,6 +62,26 @@ private Q_SLOTS:
         // scripts/capturas keeps the README's pictures from here.
         if (qEnvironmentVariableIsSet("TRELM_CAPTURAS"))
             janela.grab().save(qEnvironmentVariable("TRELM_CAPTURAS") + QStringLiteral("/principal.png"));
+    }
+
+    // "Anexos" opens the annex window as the maximised child, in place of the one open before.
+    void anexos()
+    {
+        AmbienteTeste amb;
+        preencherCliente(amb);
+        MensagensCapturadas msgs;
+        auto dm = criarDM(amb.arquivoIni());
+        TFrmPrincipalMIRVAGO janela(*dm);
+        QVERIFY(janela.iniciar());
+        janela.show();
+        QToolButton* anexos = janela.botao(QStringLiteral("Anexos"));
+        QVERIFY(anexos->isEnabled());
+        janela.botao(QStringLiteral("Gerar TXT"))->click();
+        anexos->click();
+        QVERIFY(janela.janelaFilha());
+        QVERIFY(qobject_cast<TfrmAnexos*>(janela.janelaFilha()->widget()));
+        QVERIFY(janela.janelaFilha()->isMaximized());
+        QVERIFY(msgs.mostradas.isEmpty());
     }
 
     void baseAusente()
@@ -222,7 +243,7 @@ private Q_SLOTS:
         AmbienteTeste amb;
         auto dm = criarDM(amb.arquivoIni());
         TFrmPrincipalMIRVAGO janela(*dm);
-        for (const char* texto : {"Configurações", "Complemento LRF", "Anexos", "Dívida Consolidada"})
+        for (const char* texto : {"Configurações", "Complemento LRF", "Dívida Consolidada"})
             QVERIFY2(!janela.botao(QString::fromUtf8(texto))->isEnabled(), texto);
     }
 };
