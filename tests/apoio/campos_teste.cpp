@@ -1,8 +1,12 @@
 #include "campos_teste.h"
 
+#include <algorithm>
+
 #include <QDate>
 
-QString insercao(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas)
+namespace {
+
+QString insercaoDe(const QString& tabela, const ColunasLinha& colunas)
 {
     QStringList nomes;
     QStringList valores;
@@ -19,6 +23,26 @@ QString insercao(const QString& tabela, std::initializer_list<std::pair<const ch
     }
     return QStringLiteral("insert into %1 (%2) values (%3);\n")
         .arg(tabela, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString insercao(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas)
+{
+    return insercaoDe(tabela, ColunasLinha(colunas));
+}
+
+QString insercao(const QString& tabela, ColunasLinha padroes, const ColunasLinha& proprias)
+{
+    for (const auto& [coluna, valor] : proprias) {
+        auto it =
+            std::find_if(padroes.begin(), padroes.end(), [&](const auto& c) { return qstrcmp(c.first, coluna) == 0; });
+        if (it != padroes.end())
+            it->second = valor;
+        else
+            padroes.append({coluna, valor});
+    }
+    return insercaoDe(tabela, padroes);
 }
 
 const char* const kMunicipioTeste = R"(

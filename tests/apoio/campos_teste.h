@@ -54,6 +54,10 @@ inline QString trailer(int tamanhoRegistro, int linha)
 // One row for a test database: "insert into tabela (a, b) values (1, 'x');" from column and value
 // pairs. Texts are quoted (quotes doubled), numbers written as they are, a null QVariant is null.
 QString insercao(const QString& tabela, std::initializer_list<std::pair<const char*, QVariant>> colunas);
+// The same for a row of default columns with the test's own over them (a column the defaults lack
+// is added at the end).
+using ColunasLinha = QList<std::pair<const char*, QVariant>>;
+QString insercao(const QString& tabela, ColunasLinha padroes, const ColunasLinha& proprias);
 
 // The municipality most tests start from: the client record (2017, municipality 0217, GO), the
 // city hall (entity 1, court code 01, type 1) and the council (2, 02, type 2), and three units of

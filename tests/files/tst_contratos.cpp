@@ -20,39 +20,12 @@ const char* const kBase = R"(
     insert into cadobra (numero, ano, empresa, codlo, sequencial) values (5, 2017, 1, 2, 105);
 )";
 
-using Colunas = QList<std::pair<const char*, QVariant>>;
-
-// One row of `tabela`: the default columns with the test's over them.
-QString linhaCom(const char* tabela, Colunas colunas, const Colunas& outros)
-{
-    for (const auto& [coluna, valor] : outros) {
-        auto it =
-            std::find_if(colunas.begin(), colunas.end(), [&](const auto& c) { return qstrcmp(c.first, coluna) == 0; });
-        if (it != colunas.end())
-            it->second = valor;
-        else
-            colunas.append({coluna, valor});
-    }
-    QStringList nomes, valores;
-    for (const auto& [coluna, valor] : colunas) {
-        nomes << QString::fromUtf8(coluna);
-        if (valor.isNull())
-            valores << QStringLiteral("null");
-        else if (valor.typeId() == QMetaType::QDate)
-            valores << u'\'' + valor.toDate().toString(Qt::ISODate) + u'\'';
-        else if (valor.typeId() == QMetaType::QString)
-            valores << u'\'' + valor.toString() + u'\'';
-        else
-            valores << valor.toString();
-    }
-    return QStringLiteral("insert into %1 (%2) values (%3);\n")
-        .arg(QLatin1StringView(tabela), nomes.join(u','), valores.join(u','));
-}
+using Colunas = ColunasLinha;
 
 // A complete contract of the city hall starting on 10 March 2017, a pregão with its process.
 QString contrato(const char* codigo, const Colunas& outros = {})
 {
-    return linhaCom("contratos",
+    return insercao(QStringLiteral("contratos"),
                     {
                         {"codigo", QString::fromLatin1(codigo)},
                         {"empresa", 1},
@@ -77,7 +50,7 @@ QString contrato(const char* codigo, const Colunas& outros = {})
 
 QString aditamento(int codigo, const char* contrato, const Colunas& outros = {})
 {
-    return linhaCom("contratosaditamento",
+    return insercao(QStringLiteral("contratosaditamento"),
                     {
                         {"codigo", codigo},
                         {"contrato", QString::fromLatin1(contrato)},

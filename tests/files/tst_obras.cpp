@@ -21,40 +21,13 @@ const char* const kBase = R"(
     insert into cadfiscal (codigo, nome, cpf) values (6, 'FISCAL SEM CPF', '  ');
 )";
 
-using Colunas = QList<std::pair<const char*, QVariant>>;
-
-// One row of `tabela`: the default columns with the test's over them.
-QString linhaCom(const char* tabela, Colunas colunas, const Colunas& outros)
-{
-    for (const auto& [coluna, valor] : outros) {
-        auto it =
-            std::find_if(colunas.begin(), colunas.end(), [&](const auto& c) { return qstrcmp(c.first, coluna) == 0; });
-        if (it != colunas.end())
-            it->second = valor;
-        else
-            colunas.append({coluna, valor});
-    }
-    QStringList nomes, valores;
-    for (const auto& [coluna, valor] : colunas) {
-        nomes << QString::fromUtf8(coluna);
-        if (valor.isNull())
-            valores << QStringLiteral("null");
-        else if (valor.typeId() == QMetaType::QDate)
-            valores << u'\'' + valor.toDate().toString(Qt::ISODate) + u'\'';
-        else if (valor.typeId() == QMetaType::QString)
-            valores << u'\'' + valor.toString() + u'\'';
-        else
-            valores << valor.toString();
-    }
-    return QStringLiteral("insert into %1 (%2) values (%3);\n")
-        .arg(QLatin1StringView(tabela), nomes.join(u','), valores.join(u','));
-}
+using Colunas = ColunasLinha;
 
 // A complete works of the city hall registered on 10 March 2017, with the test's columns over
 // these.
 QString obra(int numero, const Colunas& outros = {})
 {
-    return linhaCom("cadobra",
+    return insercao(QStringLiteral("cadobra"),
                     {
                         {"numero", numero},
                         {"ano", 2017},
@@ -111,7 +84,7 @@ ArquivoGerado gerar(AmbienteTeste& amb, const char* codigo, int entidade = 1)
 // A commitment of March 2017 on the works line, with the test's columns over these.
 QString empenho(int pkemp, const Colunas& outros = {})
 {
-    return linhaCom("despes",
+    return insercao(QStringLiteral("despes"),
                     {
                         {"pkemp", pkemp},
                         {"ficha", 1},
