@@ -6,8 +6,13 @@
 #include "tipo_entidade.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -26,21 +31,9 @@ int numeroTipo(const QString& tipoArquivo)
     return static_cast<int>(tiposComChave().indexOf(tipoArquivo)) + 1;
 }
 
-const char* const kTipoArquivo = "coalesce(c.evtce, '00')";
+// ---- The month's journal ---------------------------------------------------------------------
 
-// The month's rows of the run's entity, of alias `c`. Entries of kind 30 and above close the
-// exercise: only December reports them.
-QString sqlDoMes(const ContextoGeracao& ctx)
-{
-    QString s = QStringLiteral("c.ug = :entidade and ") + sqlNoMes(QStringLiteral("c.datae"));
-    if (ctx.mes() != u"12")
-        s += QStringLiteral(" and c.ie >= 0 and c.ie < 30");
-    return s;
-}
-
-// ---- Detail queries ----------------------------------------------------------------------------
-
-// A column of a detail query: its name in the dataset and the SQL expression behind it.
+// A column of the month's rows: its name in the dataset and the SQL expression behind it.
 struct Coluna {
     QString nome;
     QString expressao;
@@ -95,12 +88,14 @@ Colunas extraOrcamentaria()
                                        .arg(transferencia)}};
 }
 
+// The joins of a type look their rows up only: `%1` is the condition that the row is of the type,
+// so that the month's other rows pass through with nulls instead of lookups.
 const char* const kJuncoesExtraOrcamentaria = R"(
-          left join desdis dd on dd.ficha = c.ficha_des
-          left join recdis rd on rd.ficha = c.ficha_rec
+          left join desdis dd on dd.ficha = (case when %1 then c.ficha_des end)
+          left join recdis rd on rd.ficha = (case when %1 then c.ficha_rec end)
           left join extra x on x.extra = coalesce(dd.ficha_extra, rd.ficha_extra) and x.empresa = c.ug
-          left join receit r on r.nlanc = c.receit
-          left join despes dp on dp.pkemp = c.pkemp
+          left join receit r on r.nlanc = (case when %1 then c.receit end)
+          left join despes dp on dp.pkemp = (case when %1 then c.pkemp end)
           left join transfentidade te on te.transfentidade = coalesce(r.transfentidade, dp.transfentidade)
           left join tabempresa ed on ed.empresa = te.entidadedestino)";
 
@@ -126,7 +121,7 @@ Colunas transferencia()
 // The movement's key names the transfer by its number; a key that is no number names none.
 const char* const kJuncoesTransferencia = R"(
           left join transferencia t on t.ntransf =
-                    (case when c.chave similar to '[0-9]{1,9}' then cast(c.chave as integer) end)
+                    (case when %1 then (case when c.chave similar to '[0-9]{1,9}' then cast(c.chave as integer) end) end)
           left join descon_detalhe dor on dor.conta = t.contaorigem and dor.contad = t.contadorigem
           left join descon cor on cor.conta = dor.conta
           left join tabunidade uor on uor.codlo = cor.codlocc
@@ -157,7 +152,7 @@ Detalhamento detalhamento(int tipo)
     case 11: return {pagamento() << datae, {}};
     case 12:
         return {empenho() << Coluna{"data_xml", "c.data_xml"} << Coluna{"nomecredor", "f.nome"},
-                QStringLiteral("\n          left join desfor f on f.codif = c.codif")};
+                QStringLiteral("\n          left join desfor f on f.codif = (case when %1 then c.codif end)")};
     case 13:
         return {orgaoEUnidade() << Coluna{"contrato", "substring(c.contrato from 1 for 4)"}
                                 << Coluna{"ano_contrato", "c.ano_contrato"},
@@ -172,57 +167,138 @@ Detalhamento detalhamento(int tipo)
     }
 }
 
-// The details of every entry of the month with movements of the type (of type 0: of every type
-// without a key): per entry, entry group, document and account, the sum of the debits and the
-// sum of the credits, each side only where its sum is above zero to the cent. Details of accounts
-// the court's chart lacks are left out. `tipoUnidade` is the court entity-type code.
-QString sqlDetalhes(int tipo, const QString& doMes, const QString& tipoUnidade)
+QString literal(const QString& tipo)
 {
-    const Detalhamento d = detalhamento(tipo);
-    QStringList selecao;
-    for (const Coluna& c : d.colunas)
-        selecao << c.expressao + QStringLiteral(" as ") + c.nome;
-    // A movement's own indicator wins over its account's; only balance-sheet accounts have one.
-    selecao << QStringLiteral("c.balco")
-            << QStringLiteral(
-                   "(case when substring(c.balco from 1 for 1) in ('1', '2') then "
-                   "(case coalesce(c.isf, p.identificador_sup_finan) when 'F' then '1' when 'P' then '2' end) "
-                   "else '0' end) as isf");
-    QStringList comChave;
-    for (const QString& t : tiposComChave())
-        comChave << u'\'' + t + u'\'';
-    // A type with a key is never null, so the column itself is compared: the index on the
-    // entity, the type and the date then reads only the type's rows of the month.
-    const QString doTipo =
-        tipo == 0
-            ? QStringLiteral("%1 not in (%2)").arg(QLatin1StringView(kTipoArquivo), comChave.join(QStringLiteral(", ")))
-            : QStringLiteral("c.evtce = :tipoArquivo");
-    // Columns 1 to 5 and 7 onwards, but for the sum, tell the details apart; 6 is the side.
-    const int ultima = 6 + static_cast<int>(selecao.size());
-    QStringList agrupamento{"1", "2", "3", "4", "5"};
-    QStringList ordem{"2", "5", "3", "6 desc"};
-    for (int i = 7; i <= ultima; ++i) {
-        agrupamento << QString::number(i);
-        ordem << QString::number(i);
+    return u'\'' + tipo + u'\'';
+}
+
+// Every row of the entity dated in the month, read once: what the headers, the file types and
+// every type's details need, the history text, and each type's document columns under the names
+// the keys read them by (where two types take a name from different places, the row's own type
+// chooses). The entry kind is filtered afterwards, so that the rows it leaves out still count
+// for the history of their entry. An account the court's chart lacks has a null `balcoplano`.
+QString sqlDoMes()
+{
+    Colunas colunas{
+        {"tipounidade", sqlTipoEntidadeTCE(QStringLiteral("e"))},
+        {"id", "c.id"},
+        {"numcontrole", "c.seq_sagres"},
+        {"datae", "c.datae"},
+        {"ie", "c.ie"},
+        {"discri", "c.discri"},
+        {"tipoarquivomirva", "coalesce(c.evtce, '00')"},
+        {"evento", "c.evento"},
+        {"grupo", "c.grupo"},
+        {"chave", "coalesce(c.histotce, '00')"},
+        {"balco", "c.balco"},
+        {"balcoplano", "p.balco"},
+        // A movement's own indicator wins over its account's; only balance-sheet accounts have one.
+        {"isf", "(case when substring(c.balco from 1 for 1) in ('1', '2') then "
+                "(case coalesce(c.isf, p.identificador_sup_finan) when 'F' then '1' when 'P' then '2' end) "
+                "else '0' end)"},
+        {"debit", "c.debit"},
+        {"credi", "c.credi"},
+    };
+    // The types that share a set of joins, in order of their first type.
+    QList<std::pair<QString, QStringList>> juncoes;
+    for (int tipo = 1; tipo <= static_cast<int>(tiposComChave().size()); ++tipo) {
+        const QString codigo = literal(tiposComChave().at(tipo - 1));
+        const Detalhamento d = detalhamento(tipo);
+        for (const Coluna& c : d.colunas) {
+            auto it = std::find_if(colunas.begin(), colunas.end(), [&](const Coluna& x) { return x.nome == c.nome; });
+            if (it == colunas.end())
+                colunas << c;
+            else if (it->expressao != c.expressao)
+                it->expressao = QStringLiteral("(case when c.evtce = %1 then %2 else %3 end)")
+                                    .arg(codigo, c.expressao, it->expressao);
+        }
+        if (d.juncoes.isEmpty())
+            continue;
+        auto j = std::find_if(juncoes.begin(), juncoes.end(), [&](const auto& x) { return x.first == d.juncoes; });
+        if (j == juncoes.end())
+            juncoes.append({d.juncoes, {codigo}});
+        else
+            j->second << codigo;
     }
-    ordem << QStringLiteral("4");
-    auto lado = [&](const char* natureza, const char* valor) {
-        return QStringLiteral(R"(
-        select %1 as tipounidade, c.seq_sagres as numcontrole, %2 as tipoarquivomirva,
-               coalesce(c.histotce, '00') as chave, c.grupo, '%3' as natureza,
-               %4, sum(c.%5) as valor
+    QStringList selecao;
+    for (const Coluna& c : colunas)
+        selecao << c.expressao + QStringLiteral(" as ") + c.nome;
+    QString juncoesDoMes;
+    for (const auto& [texto, codigos] : juncoes)
+        juncoesDoMes += QString(texto).replace(
+            QStringLiteral("%1"), QStringLiteral("c.evtce in (%1)").arg(codigos.join(QStringLiteral(", "))));
+    return QStringLiteral(R"(
+        select %1
           from condia_tce c
           join tabempresa e on e.empresa = c.ug
-          join conpla_tce p on p.balco = c.balco%6
-         where %7 and %8
-         group by %9
-        having cast(sum(c.%5) as numeric(14, 2)) > 0)")
-            .arg(tipoUnidade, QLatin1StringView(kTipoArquivo), QLatin1StringView(natureza),
-                 selecao.join(QStringLiteral(", ")), QLatin1StringView(valor), d.juncoes, doMes, doTipo,
-                 agrupamento.join(QStringLiteral(", ")));
-    };
-    return lado("D", "debit") + QStringLiteral("\n        union all") + lado("C", "credi") +
-           QStringLiteral("\n         order by ") + ordem.join(QStringLiteral(", "));
+          left join conpla_tce p on p.balco = c.balco%2
+         where c.ug = :entidade and %3)")
+        .arg(selecao.join(QStringLiteral(",\n               ")), juncoesDoMes, sqlNoMes(QStringLiteral("c.datae")));
+}
+
+// ---- Ordering as the database orders ---------------------------------------------------------
+
+// The position of a character in the journal's character set (WIN1252), whose order the
+// database sorts texts by: Latin-1 but for the 27 characters it keeps in 0x80-0x9F.
+int pesoWin1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    static constexpr char16_t kAltos[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (int i = 0; i < 32; ++i)
+        if (kAltos[i] == c)
+            return 0x80 + i;
+    return 0x100 + c; // none of the set's: after all of them
+}
+
+// Texts compare as the database compares them: trailing blanks do not count, and a text that is
+// the start of another comes first.
+int compararTexto(QStringView a, QStringView b)
+{
+    while (!a.isEmpty() && a.back() == u' ')
+        a.chop(1);
+    while (!b.isEmpty() && b.back() == u' ')
+        b.chop(1);
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int d = pesoWin1252(a[i].unicode()) - pesoWin1252(b[i].unicode());
+        if (d != 0)
+            return d < 0 ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+template <typename T> int comparar(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Two rows' values of a column, in the order of an ascending "order by" (nulls first); rows that
+// compare equal fall in one group of a "group by".
+int compararCelula(const ConjuntoDados& cds, int coluna, int a, int b)
+{
+    const Campo x(&cds, coluna, a), y(&cds, coluna, b);
+    if (x.isNull() || y.isNull())
+        return comparar(!x.isNull(), !y.isNull());
+    switch (cds.tipo(coluna)) {
+    case ConjuntoDados::Tipo::Texto: return compararTexto(x.texto(), y.texto());
+    case ConjuntoDados::Tipo::Inteiro: return comparar(x.inteiro(), y.inteiro());
+    case ConjuntoDados::Tipo::Decimal: return comparar(x.decimal(), y.decimal());
+    case ConjuntoDados::Tipo::Real: return comparar(x.real(), y.real());
+    case ConjuntoDados::Tipo::Data: return comparar(x.data(), y.data());
+    default: return comparar(x.variante().toDateTime(), y.variante().toDateTime());
+    }
+}
+
+int compararLinhas(const ConjuntoDados& cds, const std::vector<int>& colunas, int a, int b)
+{
+    for (int c : colunas)
+        if (const int r = compararCelula(cds, c, a, b); r != 0)
+            return r;
+    return 0;
 }
 
 // ---- Record 11 ---------------------------------------------------------------------------------
@@ -370,71 +446,264 @@ const LeiauteArquivo& leiauteLNC()
 }
 // clang-format on
 
+namespace {
+
+// Where the columns of the month's rows are, found once.
+struct ColunasDoMes {
+    explicit ColunasDoMes(const ConjuntoDados& c)
+        : tipoUnidade(c.coluna("tipounidade"))
+        , id(c.coluna("id"))
+        , numControle(c.coluna("numcontrole"))
+        , datae(c.coluna("datae"))
+        , ie(c.coluna("ie"))
+        , discri(c.coluna("discri"))
+        , tipoArquivo(c.coluna("tipoarquivomirva"))
+        , evento(c.coluna("evento"))
+        , grupo(c.coluna("grupo"))
+        , chave(c.coluna("chave"))
+        , balco(c.coluna("balco"))
+        , balcoPlano(c.coluna("balcoplano"))
+        , isf(c.coluna("isf"))
+        , debito(c.coluna("debit"))
+        , credito(c.coluna("credi"))
+    {
+        // A type's details are told apart, in the order they are written in, by the entry group,
+        // the type's document columns, the account and its indicator, and the history code.
+        for (int tipo = 0; tipo <= static_cast<int>(tiposComChave().size()); ++tipo) {
+            std::vector<int>& d = detalhe[tipo];
+            d.push_back(grupo);
+            for (const Coluna& coluna : detalhamento(tipo).colunas)
+                d.push_back(c.coluna(coluna.nome));
+            d.insert(d.end(), {balco, isf, chave});
+        }
+    }
+    int tipoUnidade, id, numControle, datae, ie, discri, tipoArquivo, evento, grupo, chave, balco, balcoPlano, isf,
+        debito, credito;
+    std::vector<int> detalhe[16];
+};
+
+// A control number; the rows without one make an entry of their own, first.
+constexpr qint64 kSemNumero = std::numeric_limits<qint64>::min();
+
+qint64 numeroDe(const Campo& c)
+{
+    return c.isNull() ? kSemNumero : c.inteiro();
+}
+
+// The entry kind class: 1 for kinds 0 and 1, 2 below 30, 3 from 30; none for no or a negative kind.
+int classeDe(const Campo& ie)
+{
+    if (ie.isNull() || ie.inteiro() < 0)
+        return 0;
+    const qint64 k = ie.inteiro();
+    return k <= 1 ? 1 : (k < 30 ? 2 : 3);
+}
+
+// A court file type of an entry: its first event and group place it among the entry's types.
+struct TipoDoLancamento {
+    QString tipo;
+    int linhaEvento = -1; // the row with the least event, if any has one
+    std::optional<qint64> grupo;
+};
+
+struct Lancamento {
+    int primeira = -1; // the month's row of the least id
+    qint64 menorId = 0;
+    std::optional<std::pair<qint64, QString>> primeiraDeFora; // the least id dated outside the month
+    std::vector<TipoDoLancamento> tipos;
+};
+
+struct Cabecalho {
+    qint64 numero;
+    qint64 dia;
+    int classe;
+    int linha;
+    auto chave() const { return std::tuple{numero, dia, classe}; }
+};
+
+// One detail of a type: its rows' sums by side, each written only above zero.
+struct Detalhe {
+    int linha;
+    std::optional<Decimal> debito, credito;
+};
+
+void somar(std::optional<Decimal>& soma, const Campo& valor)
+{
+    if (!valor.isNull())
+        soma = soma ? *soma + valor.decimal() : valor.decimal();
+}
+
+bool positivo(const std::optional<Decimal>& soma)
+{
+    return soma && Decimal{} < *soma;
+}
+
+// The entries' rows of the same control numbers dated outside the month: one of them may be the
+// first row of its entry, whose text is the entry's history. The numbers go as ranges of
+// consecutive numbers, a few dozen a statement.
+void historicosDeFora(TDMArqs& a, std::map<qint64, Lancamento>& lancamentos, const std::set<qint64>& numeros)
+{
+    std::vector<std::pair<qint64, qint64>> faixas;
+    for (qint64 n : numeros) {
+        if (!faixas.empty() && faixas.back().second + 1 == n)
+            faixas.back().second = n;
+        else
+            faixas.emplace_back(n, n);
+    }
+    constexpr std::size_t kFaixasPorComando = 40;
+    for (std::size_t inicio = 0; inicio < faixas.size(); inicio += kFaixasPorComando) {
+        const std::size_t fim = std::min(faixas.size(), inicio + kFaixasPorComando);
+        QStringList condicoes;
+        Parametros parametros;
+        for (std::size_t i = inicio; i < fim; ++i) {
+            const QString de = QStringLiteral("de%1").arg(i - inicio), ate = QStringLiteral("ate%1").arg(i - inicio);
+            condicoes << QStringLiteral("x.seq_sagres between :%1 and :%2").arg(de, ate);
+            parametros.insert(de, faixas[i].first);
+            parametros.insert(ate, faixas[i].second);
+        }
+        // "+ 0" keeps the date index out: through it the engine would read the whole year
+        // outside the month for each range instead of the few rows of these numbers.
+        ConjuntoDados fora;
+        a.Abrir(fora,
+                QStringLiteral(R"(
+        select x.seq_sagres, x.id, x.discri
+          from condia_tce x
+         where x.ug = :entidade and (%1)
+           and (x.datae + 0 < :inicioMes or x.datae + 0 > :fimMes or x.datae is null))")
+                    .arg(condicoes.join(QStringLiteral(" or "))),
+                parametros);
+        for (const Linha l : fora) {
+            auto& primeira = lancamentos.at(l[0].inteiro()).primeiraDeFora;
+            if (!primeira || l[1].inteiro() < primeira->first)
+                primeira = std::pair{l[1].inteiro(), l[2].texto()};
+        }
+    }
+}
+
+} // namespace
+
 void LNC(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString doMes = sqlDoMes(ctx);
-    const QString tipoUnidade = sqlTipoEntidadeTCE(QStringLiteral("e"));
+    ConjuntoDados linhas;
+    a.SQL(linhas, sqlDoMes());
+    const ColunasDoMes col(linhas);
+    const bool dezembro = ctx.mes() == u"12";
 
-    // One header per control number. Its history is the text of the entry's first row, in
-    // whatever month that row falls. ("x.id + 0": ordering by the key itself would have the
-    // engine walk the whole journal in key order for every header, instead of sorting the
-    // entry's few rows found by (ug, seq_sagres).)
-    ConjuntoDados cabecalhos;
-    a.SQL(cabecalhos, QStringLiteral(R"(
-        select h.tipounidade, h.numcontrole, h.mesreferencia, h.dataregistro, h.tipolancamento, h.datatransacao,
-               (select first 1 x.discri from condia_tce x
-                 where x.ug = h.ug and x.seq_sagres = h.numcontrole
-                 order by x.id + 0) as historico
-          from (select distinct c.ug, %1 as tipounidade, c.seq_sagres as numcontrole,
-                       extract(month from c.datae) as mesreferencia, c.datae as dataregistro,
-                       (case when c.ie in (0, 1) then 1 when c.ie > 1 and c.ie < 30 then 2 when c.ie >= 30 then 3 end)
-                           as tipolancamento,
-                       c.datae as datatransacao
-                  from condia_tce c
-                  join tabempresa e on e.empresa = c.ug
-                 where %2) h
-         order by h.tipounidade, h.numcontrole)")
-                          .arg(tipoUnidade, doMes));
-
-    // The court file types of each entry, each once however many history codes its rows carry,
-    // in the order of the entry's groups.
-    ConjuntoDados tipos;
-    a.Abrir(tipos, QStringLiteral(R"(
-        select %1 as tipounidade, c.seq_sagres as numcontrole, %2 as tipoarquivomirva
-          from condia_tce c
-          join tabempresa e on e.empresa = c.ug
-          join conpla_tce p on p.balco = c.balco
-         where %3
-         group by 1, 2, 3
-         order by 2, min(c.evento), min(c.grupo), 3)")
-                       .arg(tipoUnidade, QLatin1StringView(kTipoArquivo), doMes));
-
-    // The details of each type present in the month, for every entry at once.
-    std::map<int, ConjuntoDados> detalhes;
-    for (const Linha t : tipos) {
-        const int tipo = numeroTipo(t["tipoarquivomirva"].texto());
-        if (detalhes.count(tipo) != 0)
+    // One walk over the month's rows: the entries with the row of their least id, the distinct
+    // headers, and each entry's file types among its rows of accounts the court's chart has.
+    std::map<qint64, Lancamento> lancamentos;
+    std::set<std::tuple<qint64, qint64, int>> vistos;
+    std::vector<Cabecalho> cabecalhos;
+    for (int i = 0; i < linhas.quantidade(); ++i) {
+        const Linha l = linhas.linha(i);
+        const qint64 numero = numeroDe(l[col.numControle]);
+        Lancamento& lancamento = lancamentos[numero];
+        const qint64 id = l[col.id].inteiro();
+        if (lancamento.primeira < 0 || id < lancamento.menorId) {
+            lancamento.primeira = i;
+            lancamento.menorId = id;
+        }
+        // Entries of kind 30 and above close the exercise: only December reports them.
+        const Campo ie = l[col.ie];
+        if (!dezembro && (ie.isNull() || ie.inteiro() < 0 || ie.inteiro() >= 30))
             continue;
-        Parametros parametros;
-        if (tipo != 0)
-            parametros.insert(QStringLiteral("tipoArquivo"), tiposComChave().at(tipo - 1));
-        a.Abrir(detalhes[tipo], sqlDetalhes(tipo, doMes, tipoUnidade), parametros);
+        const Cabecalho cabecalho{numero, l[col.datae].data().toJulianDay(), classeDe(ie), i};
+        if (vistos.insert(cabecalho.chave()).second)
+            cabecalhos.push_back(cabecalho);
+        if (l[col.balcoPlano].isNull())
+            continue;
+        const QString tipo = l[col.tipoArquivo].texto();
+        auto t = std::find_if(lancamento.tipos.begin(), lancamento.tipos.end(),
+                              [&](const TipoDoLancamento& x) { return x.tipo == tipo; });
+        if (t == lancamento.tipos.end())
+            t = lancamento.tipos.insert(t, TipoDoLancamento{tipo, -1, std::nullopt});
+        if (!l[col.evento].isNull() &&
+            (t->linhaEvento < 0 || compararCelula(linhas, col.evento, i, t->linhaEvento) < 0))
+            t->linhaEvento = i;
+        if (!l[col.grupo].isNull() && (!t->grupo || l[col.grupo].inteiro() < *t->grupo))
+            t->grupo = l[col.grupo].inteiro();
     }
+    // Headers by control number; one number of more than one date or class (which its numbering
+    // never gives) writes a header for each, by date and class.
+    std::sort(cabecalhos.begin(), cabecalhos.end(),
+              [](const Cabecalho& x, const Cabecalho& y) { return x.chave() < y.chave(); });
 
-    for (const Linha h : cabecalhos) {
-        a.gravar(u"10", {h["tipounidade"], h["numcontrole"], h["mesreferencia"], h["dataregistro"], h["tipolancamento"],
-                         h["datatransacao"], h["historico"]});
+    std::set<qint64> numeros;
+    for (const Cabecalho& h : cabecalhos)
+        if (h.numero != kSemNumero)
+            numeros.insert(h.numero);
+    historicosDeFora(a, lancamentos, numeros);
 
-        tipos.filtrar({"tipounidade", "numcontrole"}, {h["tipounidade"], h["numcontrole"]});
-        for (const Linha t : tipos) {
-            const int tipo = numeroTipo(t["tipoarquivomirva"].texto());
-            ConjuntoDados& cds = detalhes.at(tipo);
-            cds.filtrar({"tipounidade", "numcontrole", "tipoarquivomirva"},
-                        {t["tipounidade"], t["numcontrole"], t["tipoarquivomirva"]});
-            for (const Linha d : cds) {
-                verificarDetalhe(a, tipo, d);
-                a.gravar(u"11", {h["tipounidade"], d["numcontrole"], d["balco"], d["isf"], d["natureza"], d["valor"],
-                                 d["tipoarquivomirva"], chaveMirva(tipo, d)});
+    for (const Cabecalho& h : cabecalhos) {
+        const Linha l(&linhas, h.linha);
+        Lancamento& lancamento = lancamentos.at(h.numero);
+        // The history is the text of the entry's first row, in whatever month that row falls.
+        QString historico;
+        if (h.numero != kSemNumero) {
+            historico = lancamento.primeiraDeFora && lancamento.primeiraDeFora->first < lancamento.menorId
+                            ? lancamento.primeiraDeFora->second
+                            : Linha(&linhas, lancamento.primeira)[col.discri].texto();
+        }
+        const QDate data = l[col.datae].data();
+        const QString dataTexto = l[col.datae].texto();
+        a.gravar(u"10", {l[col.tipoUnidade], l[col.numControle], QString::number(data.month()), dataTexto,
+                         h.classe == 0 ? QString() : QString::number(h.classe), dataTexto, historico});
+
+        // The entry's file types in the order of their first event, then of their first group.
+        std::sort(lancamento.tipos.begin(), lancamento.tipos.end(),
+                  [&](const TipoDoLancamento& x, const TipoDoLancamento& y) {
+                      const int e = x.linhaEvento < 0 || y.linhaEvento < 0
+                                        ? comparar(x.linhaEvento >= 0, y.linhaEvento >= 0)
+                                        : compararCelula(linhas, col.evento, x.linhaEvento, y.linhaEvento);
+                      if (e != 0)
+                          return e < 0;
+                      if (x.grupo != y.grupo)
+                          return x.grupo < y.grupo; // no group first
+                      return compararTexto(x.tipo, y.tipo) < 0;
+                  });
+        for (const TipoDoLancamento& t : lancamento.tipos) {
+            const int tipo = numeroTipo(t.tipo);
+            const std::vector<int>& chave = col.detalhe[tipo];
+            // The type's rows of the entry, in the order of their details; rows that compare
+            // equal make one detail.
+            linhas.filtrar({"numcontrole", "tipoarquivomirva"}, {l[col.numControle], t.tipo});
+            std::vector<int> doTipo;
+            for (const Linha d : linhas) {
+                const Campo ie = d[col.ie];
+                if (d[col.balcoPlano].isNull() ||
+                    (!dezembro && (ie.isNull() || ie.inteiro() < 0 || ie.inteiro() >= 30)))
+                    continue;
+                doTipo.push_back(d.indice());
+            }
+            linhas.limparFiltro();
+            std::stable_sort(doTipo.begin(), doTipo.end(),
+                             [&](int x, int y) { return compararLinhas(linhas, chave, x, y) < 0; });
+            std::vector<Detalhe> detalhes;
+            for (int r : doTipo) {
+                if (detalhes.empty() || compararLinhas(linhas, chave, detalhes.back().linha, r) != 0)
+                    detalhes.push_back({r, {}, {}});
+                somar(detalhes.back().debito, Campo(&linhas, col.debito, r));
+                somar(detalhes.back().credito, Campo(&linhas, col.credito, r));
+            }
+            // Within each entry group the debits, then the credits.
+            for (std::size_t g = 0; g < detalhes.size();) {
+                std::size_t fimGrupo = g;
+                while (fimGrupo < detalhes.size() &&
+                       compararCelula(linhas, col.grupo, detalhes[g].linha, detalhes[fimGrupo].linha) == 0)
+                    ++fimGrupo;
+                for (const auto& [natureza, soma] :
+                     {std::pair{"D", &Detalhe::debito}, std::pair{"C", &Detalhe::credito}}) {
+                    for (std::size_t k = g; k < fimGrupo; ++k) {
+                        const std::optional<Decimal>& valor = detalhes[k].*soma;
+                        if (!positivo(valor))
+                            continue;
+                        const Linha d(&linhas, detalhes[k].linha);
+                        verificarDetalhe(a, tipo, d);
+                        a.gravar(u"11", {l[col.tipoUnidade], d[col.numControle], d[col.balco], d[col.isf], natureza,
+                                         valor->texto(), d[col.tipoArquivo], chaveMirva(tipo, d)});
+                    }
+                }
+                g = fimGrupo;
             }
         }
     }
