@@ -486,6 +486,196 @@ private Q_SLOTS:
                                   }));
     }
 
+    // The entry's file types come in the order of their least event (none first), then of their
+    // least group, then of the type; within a type, by group, the debits then the credits, each
+    // side by the type's document columns as their values order (numbers as numbers), then the
+    // account, the indicator and the history code. Entries come by control number.
+    void ordemDosTiposEDosDetalhes()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        const QString dot = QString::fromLatin1(kColunasDotacao);
+        const QString vdot = QString::fromLatin1(kValoresDotacao);
+        auto empenho = [&](int id, const char* balco, const char* d, const char* c, int grupo, int ndoc,
+                           const char* evento, const char* histotce) {
+            return mov(id, 10, "2017-03-05", balco, d, c, dot + ", cdcatec, ndoc, evtce, evento, grupo, histotce",
+                       vdot + QStringLiteral(", '33903000', %1, '04', %2, %3, %4")
+                                  .arg(ndoc)
+                                  .arg(QLatin1StringView(evento))
+                                  .arg(grupo)
+                                  .arg(QLatin1StringView(histotce)));
+        };
+        amb.sql(empenho(1, "111110201", "10", "0", 1, 12, "'B EMPENHO'", "null") +
+                empenho(2, "211110101", "0", "10", 1, 12, "'B EMPENHO'", "null") +
+                empenho(3, "111110201", "4", "0", 2, 10, "'B EMPENHO'", "null") +
+                empenho(4, "111110201", "3", "0", 2, 9, "'C OUTRO'", "null") +
+                empenho(5, "211110101", "0", "7", 2, 9, "'B EMPENHO'", "'002'") +
+                empenho(6, "211110101", "0", "2", 2, 9, "'B EMPENHO'", "'001'") +
+                mov(7, 10, "2017-03-05", "111110201", "1", "0", "evtce, evento, grupo, uo, codre",
+                    "'01', 'A RECEITA', 5, '05', '1112.02.00'") +
+                mov(8, 10, "2017-03-05", "111110201", "2", "0", dot + ", evtce, grupo", vdot + ", '03', 9") +
+                mov(9, 10, "2017-03-05", "111110201", "3", "0", "evtce, evento, grupo, uo, contrato, ano_contrato",
+                    "'13', 'B EMPENHO', 0, '02', '0012/2017', 2017") +
+                mov(11, 9, "2017-03-06", "111110201", "1", "0"));
+        const QString empenho12 = kChaveDotacao + "33903000" + "000012";
+        const QString empenho10 = kChaveDotacao + "33903000" + "000010";
+        const QString empenho9 = kChaveDotacao + "33903000" + "000009";
+        QCOMPARE(lnc(amb).linhas,
+                 (QStringList{
+                     r10("01", 9, "06032017", "1", QStringLiteral("LANÇAMENTO 9"), 1),
+                     r11("01", 9, "111110201", "1", "D", "1,00", "00", {}, 2),
+                     r10("01", 10, "05032017", "1", QStringLiteral("LANÇAMENTO 10"), 3),
+                     r11("01", 10, "111110201", "1", "D", "2,00", "03", kChaveDotacao, 4),
+                     r11("01", 10, "111110201", "1", "D", "1,00", "01", QStringLiteral("0105011120200"), 5),
+                     r11("01", 10, "111110201", "1", "D", "3,00", "13",
+                         QStringLiteral("0102") + "00000000000000000012" + "2017" + "1", 6),
+                     r11("01", 10, "111110201", "1", "D", "10,00", "04", empenho12, 7),
+                     r11("01", 10, "211110101", "1", "C", "10,00", "04", empenho12, 8),
+                     r11("01", 10, "111110201", "1", "D", "3,00", "04", empenho9, 9),
+                     r11("01", 10, "111110201", "1", "D", "4,00", "04", empenho10, 10),
+                     r11("01", 10, "211110101", "1", "C", "2,00", "04", empenho9, 11),
+                     r11("01", 10, "211110101", "1", "C", "7,00", "04", empenho9, 12),
+                     trailer(13),
+                 }));
+    }
+
+    // Each side of a detail is the exact sum of its rows and is written only when above zero;
+    // a side whose rows have no value is not written. Each case is an entry of its own.
+    void somaDeCadaLado()
+    {
+        const struct {
+            const char* caso;
+            QStringList debitos, creditos;
+            const char* debito; // the "D" record's value; none when null
+            const char* credito;
+        } casos[] = {
+            {"centavos sem arredondamento", {"0.10", "0.20"}, {}, "0,30", nullptr},
+            {"débitos que se anulam", {"10", "-10"}, {"5"}, nullptr, "5,00"},
+            {"negativo e zero", {"-3"}, {"0"}, nullptr, nullptr},
+            {"valor grande", {"123456789.99", "0.01"}, {"0.07", "0.01"}, "123456790,00", "0,08"},
+            {"sem valor", {"null"}, {"null"}, nullptr, nullptr},
+        };
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        QString sql;
+        int id = 0, seq = 0;
+        for (const auto& c : casos) {
+            ++seq;
+            for (const QString& d : c.debitos)
+                sql += mov(++id, seq, "2017-03-15", "111110201", qPrintable(d), "null");
+            for (const QString& v : c.creditos)
+                sql += mov(++id, seq, "2017-03-15", "111110201", "null", qPrintable(v));
+        }
+        amb.sql(sql);
+        QStringList esperadas;
+        seq = 0;
+        for (const auto& c : casos) {
+            ++seq;
+            esperadas << r10("01", seq, "15032017", "1", QStringLiteral("LANÇAMENTO %1").arg(seq),
+                             esperadas.size() + 1);
+            if (c.debito)
+                esperadas << r11("01", seq, "111110201", "1", "D", c.debito, "00", {}, esperadas.size() + 1);
+            if (c.credito)
+                esperadas << r11("01", seq, "111110201", "1", "C", c.credito, "00", {}, esperadas.size() + 1);
+        }
+        esperadas << trailer(esperadas.size() + 1);
+        QCOMPARE(lnc(amb).linhas, esperadas);
+    }
+
+    // The history is the text of the entry's row of the least id, whatever its month, its kind or
+    // its date, among the rows of the run's entity. Each case is an entry of its own; their
+    // control numbers are not consecutive.
+    void historicoDaPrimeiraLinha()
+    {
+        const struct {
+            int seq;
+            QString linhas; // the entry's rows
+            const char* historico;
+        } casos[] = {
+            {3,
+             mov(10, 3, "2017-02-27", "111110201", "0", "0", "discri", "'DE FEVEREIRO'") +
+                 mov(11, 3, "2017-03-01", "111110201", "1", "0", "discri", "'DE MARÇO'"),
+             "DE FEVEREIRO"},
+            {5,
+             mov(12, 5, "2017-04-02", "111110201", "0", "0", "discri", "'DE ABRIL'") +
+                 mov(13, 5, "2017-03-02", "111110201", "1", "0", "discri", "'DE MARÇO'"),
+             "DE ABRIL"},
+            {6,
+             mov(15, 6, "2017-03-03", "111110201", "1", "0", "discri", "'DE MARÇO'") +
+                 mov(20, 6, "2017-02-03", "111110201", "0", "0", "discri", "'DEPOIS, EM FEVEREIRO'"),
+             "DE MARÇO"},
+            {9,
+             mov(14, 9, "2017-03-04", "111110201", "5", "0", "discri, ie", "'DE ENCERRAMENTO', 30") +
+                 mov(16, 9, "2017-03-04", "111110201", "1", "0", "discri", "'DE MARÇO'"),
+             "DE ENCERRAMENTO"},
+            {11,
+             mov(17, 11, "2017-03-05", "111110201", "0", "0", "discri, ug", "'DE OUTRA ENTIDADE', 2") +
+                 mov(18, 11, "2017-03-05", "111110201", "1", "0", "discri", "'DE MARÇO'"),
+             "DE MARÇO"},
+            {12,
+             QStringLiteral("insert into condia_tce (id, ug, seq_sagres, ie, discri, balco, debit, credi) "
+                            "values (19, 1, 12, 1, 'SEM DATA', '111110201', 0, 0);") +
+                 mov(21, 12, "2017-03-06", "111110201", "1", "0", "discri", "'DE MARÇO'"),
+             "SEM DATA"},
+        };
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        QString sql;
+        for (const auto& c : casos)
+            sql += c.linhas;
+        amb.sql(sql);
+        QStringList esperadas;
+        int dia = 0;
+        for (const auto& c : casos) {
+            const QByteArray data = (QStringLiteral("%1").arg(++dia, 2, 10, QChar(u'0')) + "032017").toLatin1();
+            const int linha = static_cast<int>(esperadas.size()) + 1;
+            esperadas << r10("01", c.seq, data.constData(), "1", QString::fromUtf8(c.historico), linha)
+                      << r11("01", c.seq, "111110201", "1", "D", "1,00", "00", {}, linha + 1);
+        }
+        esperadas << trailer(esperadas.size() + 1);
+        QCOMPARE(lnc(amb).linhas, esperadas);
+    }
+
+    // Types whose documents come through joins order their details by the joined values: the
+    // extra-budget items by their number, the creditors by name in the order of the journal's
+    // character set (where "€" comes before "É"). Texts that differ only by trailing blanks make
+    // one detail.
+    void ordemDosValoresDasJuncoes()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase) + QString::fromUtf8(kDocumentos) +
+                QStringLiteral("insert into desfor (codif, nome) values (5, 'ÉDEN LTDA');"
+                               "insert into desfor (codif, nome) values (6, '€URO CÂMBIO LTDA');"));
+        const QString dot = QString::fromLatin1(kColunasDotacao);
+        const QString vdot = QString::fromLatin1(kValoresDotacao);
+        amb.sql(mov(1, 1, "2017-03-15", "111110201", "1", "0", "uo, ndoc_tipo, receit, ficha_rec, evtce",
+                    "'05', 2, 78, 50, '08'") +
+                mov(2, 1, "2017-03-15", "111110201", "2", "0", "uo, ndoc_tipo, ordpgseq, ficha_des, evtce",
+                    "'05', 2, 15, 60, '08'") +
+                mov(3, 2, "2017-03-15", "111110201", "1", "0", dot + ", cdcatec, ndoc, data_xml, codif, evtce",
+                    vdot + ", '33903000', 12, '2017-03-12', 5, '12'") +
+                mov(4, 2, "2017-03-15", "111110201", "2", "0", dot + ", cdcatec, ndoc, data_xml, codif, evtce",
+                    vdot + ", '33903000', 12, '2017-03-12', 6, '12'") +
+                mov(5, 3, "2017-03-15", "111110201", "1", "0", dot + ", evtce", vdot + ", '03'") +
+                mov(6, 3, "2017-03-15", "111110201", "2", "0", dot + ", evtce",
+                    QString(vdot).replace(QStringLiteral("'02'"), QStringLiteral("'02 '")) + ", '03'"));
+        const QString restos = QStringLiteral("01") + QString(21, u'0') + "0001" + "02" + "04" + "122" + "2001" +
+                               "33903000" + "000012" + "12032017";
+        QCOMPARE(lnc(amb).linhas, (QStringList{
+                                      r10("01", 1, "15032017", "1", QStringLiteral("LANÇAMENTO 1"), 1),
+                                      r11("01", 1, "111110201", "1", "D", "2,00", "08",
+                                          QStringLiteral("0105") + "2" + "01" + "001" + "001" + "000015", 2),
+                                      r11("01", 1, "111110201", "1", "D", "1,00", "08",
+                                          QStringLiteral("0105") + "2" + "01" + "002" + "001" + "000078", 3),
+                                      r10("01", 2, "15032017", "1", QStringLiteral("LANÇAMENTO 2"), 4),
+                                      r11("01", 2, "111110201", "1", "D", "2,00", "12", restos, 5),
+                                      r11("01", 2, "111110201", "1", "D", "1,00", "12", restos, 6),
+                                      r10("01", 3, "15032017", "1", QStringLiteral("LANÇAMENTO 3"), 7),
+                                      r11("01", 3, "111110201", "1", "D", "3,00", "03", kChaveDotacao, 8),
+                                      trailer(9),
+                                  }));
+    }
+
     void mesSemLancamentos()
     {
         AmbienteTeste amb;
