@@ -172,12 +172,32 @@ QString literal(const QString& tipo)
     return u'\'' + tipo + u'\'';
 }
 
-// Every row of the entity dated in the month, read once: what the headers, the file types and
-// every type's details need, the history text, and each type's document columns under the names
-// the keys read them by (where two types take a name from different places, the row's own type
-// chooses). The entry kind is filtered afterwards, so that the rows it leaves out still count
-// for the history of their entry. An account the court's chart lacks has a null `balcoplano`.
-QString sqlDoMes()
+// Whether the type's document columns come through joins to other tables.
+bool comJuncoes(int tipo)
+{
+    return !detalhamento(tipo).juncoes.isEmpty();
+}
+
+QList<int> tiposDoMes(bool juncoes)
+{
+    QList<int> tipos;
+    for (int tipo = 1; tipo <= static_cast<int>(tiposComChave().size()); ++tipo)
+        if (comJuncoes(tipo) == juncoes)
+            tipos << tipo;
+    return tipos;
+}
+
+// The rows of the entity dated in the month: what the headers, the file types and the details
+// need, the history text, and the document columns of `tipos` under the names the keys read them
+// by (where two types take a name from different places, the row's own type chooses). The entry
+// kind is filtered afterwards, so that the rows it leaves out still count for the history of
+// their entry. An account the court's chart lacks has a null `balcoplano`.
+//
+// Every row is read once, with the columns of the types that need no join; the few rows of the
+// types whose documents come through joins are read again, alone, through the index of their
+// type (`soDosTipos`): looked up for every row of the month, the joins would cost several times
+// the reading of the month itself.
+QString sqlDoMes(const QList<int>& tipos, bool soDosTipos)
 {
     Colunas colunas{
         {"tipounidade", sqlTipoEntidadeTCE(QStringLiteral("e"))},
@@ -201,8 +221,10 @@ QString sqlDoMes()
     };
     // The types that share a set of joins, in order of their first type.
     QList<std::pair<QString, QStringList>> juncoes;
-    for (int tipo = 1; tipo <= static_cast<int>(tiposComChave().size()); ++tipo) {
+    QStringList dosTipos;
+    for (int tipo : tipos) {
         const QString codigo = literal(tiposComChave().at(tipo - 1));
+        dosTipos << codigo;
         const Detalhamento d = detalhamento(tipo);
         for (const Coluna& c : d.colunas) {
             auto it = std::find_if(colunas.begin(), colunas.end(), [&](const Coluna& x) { return x.nome == c.nome; });
@@ -232,8 +254,9 @@ QString sqlDoMes()
           from condia_tce c
           join tabempresa e on e.empresa = c.ug
           left join conpla_tce p on p.balco = c.balco%2
-         where c.ug = :entidade and %3)")
-        .arg(selecao.join(QStringLiteral(",\n               ")), juncoesDoMes, sqlNoMes(QStringLiteral("c.datae")));
+         where c.ug = :entidade and %3%4)")
+        .arg(selecao.join(QStringLiteral(",\n               ")), juncoesDoMes, sqlNoMes(QStringLiteral("c.datae")),
+             soDosTipos ? QStringLiteral(" and c.evtce in (%1)").arg(dosTipos.join(QStringLiteral(", "))) : QString());
 }
 
 // ---- Ordering as the database orders ---------------------------------------------------------
@@ -450,7 +473,7 @@ namespace {
 
 // Where the columns of the month's rows are, found once.
 struct ColunasDoMes {
-    explicit ColunasDoMes(const ConjuntoDados& c)
+    ColunasDoMes(const ConjuntoDados& c, const QList<int>& tipos)
         : tipoUnidade(c.coluna("tipounidade"))
         , id(c.coluna("id"))
         , numControle(c.coluna("numcontrole"))
@@ -469,7 +492,7 @@ struct ColunasDoMes {
     {
         // A type's details are told apart, in the order they are written in, by the entry group,
         // the type's document columns, the account and its indicator, and the history code.
-        for (int tipo = 0; tipo <= static_cast<int>(tiposComChave().size()); ++tipo) {
+        for (int tipo : QList<int>{0} + tipos) {
             std::vector<int>& d = detalhe[tipo];
             d.push_back(grupo);
             for (const Coluna& coluna : detalhamento(tipo).colunas)
@@ -585,8 +608,11 @@ void historicosDeFora(TDMArqs& a, std::map<qint64, Lancamento>& lancamentos, con
 void LNC(TDMArqs& a, const ContextoGeracao& ctx)
 {
     ConjuntoDados linhas;
-    a.SQL(linhas, sqlDoMes());
-    const ColunasDoMes col(linhas);
+    a.SQL(linhas, sqlDoMes(tiposDoMes(false), false));
+    const ColunasDoMes col(linhas, tiposDoMes(false));
+    ConjuntoDados documentos;
+    a.Abrir(documentos, sqlDoMes(tiposDoMes(true), true));
+    const ColunasDoMes colDocumentos(documentos, tiposDoMes(true));
     const bool dezembro = ctx.mes() == u"12";
 
     // One walk over the month's rows: the entries with the row of their least id, the distinct
@@ -663,33 +689,34 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
                   });
         for (const TipoDoLancamento& t : lancamento.tipos) {
             const int tipo = numeroTipo(t.tipo);
-            const std::vector<int>& chave = col.detalhe[tipo];
+            ConjuntoDados& fonte = comJuncoes(tipo) ? documentos : linhas;
+            const ColunasDoMes& cf = comJuncoes(tipo) ? colDocumentos : col;
+            const std::vector<int>& chave = cf.detalhe[tipo];
             // The type's rows of the entry, in the order of their details; rows that compare
             // equal make one detail.
-            linhas.filtrar({"numcontrole", "tipoarquivomirva"}, {l[col.numControle], t.tipo});
+            fonte.filtrar({"numcontrole", "tipoarquivomirva"}, {l[col.numControle], t.tipo});
             std::vector<int> doTipo;
-            for (const Linha d : linhas) {
-                const Campo ie = d[col.ie];
-                if (d[col.balcoPlano].isNull() ||
-                    (!dezembro && (ie.isNull() || ie.inteiro() < 0 || ie.inteiro() >= 30)))
+            for (const Linha d : fonte) {
+                const Campo ie = d[cf.ie];
+                if (d[cf.balcoPlano].isNull() || (!dezembro && (ie.isNull() || ie.inteiro() < 0 || ie.inteiro() >= 30)))
                     continue;
                 doTipo.push_back(d.indice());
             }
-            linhas.limparFiltro();
+            fonte.limparFiltro();
             std::stable_sort(doTipo.begin(), doTipo.end(),
-                             [&](int x, int y) { return compararLinhas(linhas, chave, x, y) < 0; });
+                             [&](int x, int y) { return compararLinhas(fonte, chave, x, y) < 0; });
             std::vector<Detalhe> detalhes;
             for (int r : doTipo) {
-                if (detalhes.empty() || compararLinhas(linhas, chave, detalhes.back().linha, r) != 0)
+                if (detalhes.empty() || compararLinhas(fonte, chave, detalhes.back().linha, r) != 0)
                     detalhes.push_back({r, {}, {}});
-                somar(detalhes.back().debito, Campo(&linhas, col.debito, r));
-                somar(detalhes.back().credito, Campo(&linhas, col.credito, r));
+                somar(detalhes.back().debito, Campo(&fonte, cf.debito, r));
+                somar(detalhes.back().credito, Campo(&fonte, cf.credito, r));
             }
             // Within each entry group the debits, then the credits.
             for (std::size_t g = 0; g < detalhes.size();) {
                 std::size_t fimGrupo = g;
                 while (fimGrupo < detalhes.size() &&
-                       compararCelula(linhas, col.grupo, detalhes[g].linha, detalhes[fimGrupo].linha) == 0)
+                       compararCelula(fonte, cf.grupo, detalhes[g].linha, detalhes[fimGrupo].linha) == 0)
                     ++fimGrupo;
                 for (const auto& [natureza, soma] :
                      {std::pair{"D", &Detalhe::debito}, std::pair{"C", &Detalhe::credito}}) {
@@ -697,10 +724,10 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
                         const std::optional<Decimal>& valor = detalhes[k].*soma;
                         if (!positivo(valor))
                             continue;
-                        const Linha d(&linhas, detalhes[k].linha);
+                        const Linha d(&fonte, detalhes[k].linha);
                         verificarDetalhe(a, tipo, d);
-                        a.gravar(u"11", {l[col.tipoUnidade], d[col.numControle], d[col.balco], d[col.isf], natureza,
-                                         valor->texto(), d[col.tipoArquivo], chaveMirva(tipo, d)});
+                        a.gravar(u"11", {l[col.tipoUnidade], d[cf.numControle], d[cf.balco], d[cf.isf], natureza,
+                                         valor->texto(), d[cf.tipoArquivo], chaveMirva(tipo, d)});
                     }
                 }
                 g = fimGrupo;
