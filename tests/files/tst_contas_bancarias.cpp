@@ -65,10 +65,11 @@ const char* const kBase = R"(
         values (9, 1, '111110201', '1', '00', '000');
 )";
 
-// The movements of the year. The opening balances are movements of 1 January; so is a document
-// of withheld money, which counts in the unit's balances of the start of the year only. March
-// has inflows and outflows of both signs, withheld money ("DESCON") and revenue withheld
-// ("Receita Desconto", in any case) that do not count, and April's movement comes after it.
+// The movements of the year. The opening balances are movements of 1 January; so are a document
+// of withheld money and a revenue withheld from the investment, which count in the unit's
+// balances of the start of the year only. February's withheld money stays out of the balance March
+// carries. March has inflows and outflows of both signs, withheld money ("DESCON") and revenue
+// withheld ("Receita Desconto", in any case) that do not count, and April's movement comes after it.
 const char* const kMovimentos = R"(
     insert into ordcai (id, conta, contad, dtlan, credi, debit) values (1, 1, 2, '2017-01-01', 1000, 0);
     insert into ordcai (id, conta, contad, dtlan, credi, debit, cheqn) values (2, 1, 1, '2017-01-01', 7, null, 'DESCON');
@@ -94,6 +95,9 @@ const char* const kMovimentos = R"(
     insert into ordcai (id, conta, contad, dtlan, credi, debit) values (21, 7, 1, '2017-03-11', 15, 0);
     insert into ordcai (id, conta, contad, dtlan, credi, debit) values (22, 8, 1, '2017-03-01', 999, 0);
     insert into ordcai (id, conta, contad, dtlan, credi, debit) values (23, 9, 1, '2017-03-12', 25, 0);
+    insert into ordcai (id, conta, contad, dtlan, credi, debit, cheqn) values (24, 1, 1, '2017-02-11', 60, 0, 'descon 3');
+    insert into ordcai (id, conta, contad, dtlan, credi, debit, nome)
+        values (25, 4, 1, '2017-01-01', 0, 30, 'receita desc. iss');
 )";
 
 const QString kBanco = QStringLiteral("01") + "05" + "001" + "0123" + "000000045678" + "X" + "01";
@@ -171,9 +175,9 @@ private Q_SLOTS:
                 r11(kCaixa, "100000", "1", "15", "0", "16", 12),
                 "90" + QStringLiteral("0100") + saldos({"0", "0", "0", "0", "15", "0"}) + brancos(6) + seq(13),
                 "91" + QStringLiteral("0100") + "100000" + saldos({"0", "0", "0", "0", "15", "0"}) + seq(14),
-                "90" + QStringLiteral("0105") + saldos({"0", "1307", "2000", "16", "1615", "-500"}) + brancos(6) +
+                "90" + QStringLiteral("0105") + saldos({"0", "1307", "1970", "16", "1615", "-500"}) + brancos(6) +
                     seq(15),
-                "91" + QStringLiteral("0105") + "100000" + saldos({"0", "307", "2000", "16", "545", "-500"}) + seq(16),
+                "91" + QStringLiteral("0105") + "100000" + saldos({"0", "307", "1970", "16", "545", "-500"}) + seq(16),
                 "91" + QStringLiteral("0105") + "101000" + saldos({"0", "0", "0", "0", "70", "0"}) + seq(17),
                 "91" + QStringLiteral("0105") + "200000" + saldos({"0", "1000", "0", "0", "1000", "0"}) + seq(18),
                 "99" + brancos(88) + seq(19),

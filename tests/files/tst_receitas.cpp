@@ -134,13 +134,24 @@ private Q_SLOTS:
         amb.sql(QString::fromUtf8(kBase));
         amb.sql(linha(5, 1, 1, "9112.02.00.01", "40") + linha(6, 1, 1, "1721.01.02", "5000") +
                 linha(7, 1, 1, "95.1721.01.02", "0"));
-        amb.sql(QStringLiteral("insert into recorc_deducoes (id, codre, codre_ref, ficha, cod_tce, valor) "
-                               "values (1, '9.1721.01.02', '95.1721.01.02', 6, '91721.01.02', 1000);"));
-        amb.sql(alteracao(1, 5, "2017-01-05", "4") + alteracao(2, 7, "2017-03-01", "20"));
+        // A second deduction of the same court code refers to the same line, which still counts
+        // once; a third refers to a code no line has, so its forecast counts nowhere.
+        amb.sql(QStringLiteral(R"(
+            insert into recorc_deducoes (id, codre, codre_ref, ficha, cod_tce, valor)
+                values (1, '9.1721.01.02', '95.1721.01.02', 6, '91721.01.02', 1000);
+            insert into recorc_deducoes (id, codre, codre_ref, ficha, cod_tce, valor)
+                values (2, '9.1721.01.02', '95.1721.01.02', 5, '91721.01.02', 0);
+            insert into recorc_deducoes (id, codre, codre_ref, ficha, cod_tce, valor)
+                values (3, '9.1721.01.02', '95.9999.99.99', 6, '91721.01.02', 500);
+        )"));
+        // April's change and postings come after the month.
+        amb.sql(alteracao(1, 5, "2017-01-05", "4") + alteracao(2, 7, "2017-03-01", "20") +
+                alteracao(3, 7, "2017-04-01", "33"));
         amb.sql(lancamento(1, 5, "2017-03-02", "-10") + lancamento(2, 5, "2017-03-03", "3") +
                 lancamento(3, 5, "2017-02-03", "-2") + lancamento(4, 6, "2017-03-10", "500") +
                 lancamento(5, 6, "2017-03-11", "-25") + lancamento(6, 7, "2017-03-10", "-100", 1, 1, 6) +
-                lancamento(7, 7, "2017-03-12", "15", 1, 1, 6) + lancamento(8, 7, "2017-02-10", "-80", 1, 1, 6));
+                lancamento(7, 7, "2017-03-12", "15", 1, 1, 6) + lancamento(8, 7, "2017-02-10", "-80", 1, 1, 6) +
+                lancamento(9, 7, "2017-04-02", "-70", 1, 1, 6) + lancamento(10, 5, "2017-04-03", "-9"));
 
         const ArquivoGerado r = rec(amb);
         const QString fonte = QStringLiteral("100000");

@@ -8,53 +8,74 @@
 
 #include <QDate>
 #include <QStringList>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The court account of a sub-account: its entity's and unit's court codes (0 when missing) and
-// its bank-account key with the defaults that keep accounts without details together.
-const QStringList kContaTCE = {"codorgao", "codunidade", "banco", "agencia", "conta", "dvconta", "tipoconta"};
-const QStringList kFonte = {"fongrupo", "foncodigo", "vingrupo"};
+// The keys the file sums sub-accounts by. The court account: its entity's and unit's court codes
+// (0 when missing) and its bank-account key with the defaults that keep accounts without details
+// together; the budget unit; the fund source.
+const char* const kContaTCE = "t.codorgao, t.codunidade, t.banco, t.agencia, t.conta, t.dvconta, t.tipoconta";
+const char* const kUnidade = "t.codorgao, t.codunidade";
+const char* const kFonte = "t.fongrupo, t.foncodigo, t.vingrupo";
 
-// One row per sub-account (dd) of an account (c), with the court account it belongs to, its
-// fund source, its kind (cash "C", investment "A", bank "B"), whether the account is open at the
-// end of the month and whether it has its entity and unit, its balance at the start of the
-// exercise, and the sums of its movements (ordcai) that the file reports:
+// The movements (ordcai) up to the month's end summed per sub-account:
 //   anterior  movements counted, of the months before the month
 //   entradas  inflows counted of the month, 1 January's excepted
 //   saidas    outflows counted of the month, 1 January's excepted
 //   final     movements counted up to the month
 //   abertura  every movement of 1 January
 // A movement counts unless its document is withheld money ("DESCON") or its text revenue
-// withheld ("RECEITA DESC"). Movements after the month add to none of the sums, so they are not
+// withheld ("RECEITA DESC"). That test is what a movement costs, and the database evaluates it
+// again wherever a query names it, so it is made once, where the movements are chosen: the
+// movements that count give every sum, and the few of 1 January that do not count are added to
+// the opening balance apart. Movements after the month add to none of the sums, so they are not
 // read.
+QString movimentos()
+{
+    const QString retido = QStringLiteral(
+        "(coalesce(o.cheqn, '') containing 'DESCON' or upper(coalesce(o.nome, '')) containing 'RECEITA DESC')");
+    const QString movimento = QStringLiteral("coalesce(o.credi, 0) - coalesce(o.debit, 0)");
+    const QString doMes = sqlNoMes(QStringLiteral("o.dtlan")) + QStringLiteral(" and o.dtlan > :inicioExercicio");
+    return QStringLiteral(R"(
+            select m.conta, m.contad, sum(m.anterior) as anterior, sum(m.entradas) as entradas,
+                   sum(m.saidas) as saidas, sum(m.final) as final, sum(m.abertura) as abertura
+              from (select o.conta, o.contad,
+                           sum(case when extract(month from o.dtlan) < :mes then %2 else 0 end) as anterior,
+                           sum(case when %3 then (case when o.credi > 0 then o.credi else 0 end)
+                                                 + (case when o.debit < 0 then -o.debit else 0 end) else 0 end)
+                               as entradas,
+                           sum(case when %3 then (case when o.debit > 0 then o.debit else 0 end)
+                                                 + (case when o.credi < 0 then -o.credi else 0 end) else 0 end)
+                               as saidas,
+                           sum(case when extract(month from o.dtlan) <= :mes then %2 else 0 end) as final,
+                           sum(case when o.dtlan = :inicioExercicio then %2 else 0 end) as abertura
+                      from ordcai o
+                     where o.dtlan <= :fimMes and not %1
+                     group by o.conta, o.contad
+                    union all
+                    select o.conta, o.contad, 0, 0, 0, 0, sum(%2)
+                      from ordcai o
+                     where o.dtlan = :inicioExercicio and %1
+                     group by o.conta, o.contad) m
+             group by m.conta, m.contad)")
+        .arg(retido, movimento, doMes);
+}
+
+// One row per sub-account (dd) of an account (c), with the court account it belongs to, its
+// fund source, its kind (cash "C", investment "A", bank "B"), whether the account is open at the
+// end of the month and whether it has its entity and unit, its balance at the start of the
+// exercise and the sums of its movements. The file sums the sub-accounts four ways: per court
+// account (records 10), per court account and source (11), per unit (90) and per unit and source
+// (91). Each way's group is numbered in the order the file lists the groups, by the database's
+// own ordering and equality of the key, so that the groups are exactly those a GROUP BY of the
+// key would make.
 QString subcontas()
 {
-    const QString contado = QStringLiteral("coalesce(o.cheqn, '') not containing 'DESCON' and "
-                                           "upper(coalesce(o.nome, '')) not containing 'RECEITA DESC'");
-    const QString doMes =
-        QStringLiteral("%1 and %2 and o.dtlan > :inicioExercicio").arg(contado, sqlNoMes(QStringLiteral("o.dtlan")));
-    const QString credi = QStringLiteral("coalesce(o.credi, 0)");
-    const QString debit = QStringLiteral("coalesce(o.debit, 0)");
-    auto soma = [](const QString& condicao, const QString& valor) {
-        return QStringLiteral("sum(case when %1 then %2 else 0 end)").arg(condicao, valor);
-    };
-    const QString movimento = credi + QStringLiteral(" - ") + debit;
-    const QString movimentos =
+    const QString subconta =
         QStringLiteral(R"(
-            select o.conta, o.contad, %1 as anterior, %2 + %3 as entradas, %4 + %5 as saidas, %6 as final,
-                   %7 as abertura
-              from ordcai o
-             where o.dtlan <= :fimMes
-             group by o.conta, o.contad)")
-            .arg(soma(contado + QStringLiteral(" and extract(month from o.dtlan) < :mes"), movimento),
-                 soma(doMes + QStringLiteral(" and ") + credi + QStringLiteral(" > 0"), credi),
-                 soma(doMes + QStringLiteral(" and ") + debit + QStringLiteral(" < 0"), u'-' + debit),
-                 soma(doMes + QStringLiteral(" and ") + debit + QStringLiteral(" > 0"), debit),
-                 soma(doMes + QStringLiteral(" and ") + credi + QStringLiteral(" < 0"), u'-' + credi),
-                 soma(contado + QStringLiteral(" and extract(month from o.dtlan) <= :mes"), movimento),
-                 soma(QStringLiteral("o.dtlan = :inicioExercicio"), movimento));
-    return QStringLiteral(R"(
         select c.empresa, coalesce(e.codaudesp, '0') as codorgao, coalesce(u.codaudesp, '0') as codunidade, %1,
                dd.fongrupo, dd.foncodigo, dd.vingrupo,
                case when dd.balco_tce starting with '1111101' then 'C'
@@ -71,56 +92,88 @@ QString subcontas()
           left join tabunidade u on u.codlo = c.codlocc
           left join (%2
           ) m on m.conta = dd.conta and m.contad = dd.contad)")
-        .arg(sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c"), DadosAusentes::Padroes).colunas(), movimentos);
-}
-
-// The sub-accounts summed per `colunas`: the groups that hold a sub-account of the run's
-// entity, with every sub-account of the same group counted, of whatever entity.
-QString somadas(const QString& subcontas, const QString& condicao, const QStringList& colunas, const QString& somas)
-{
-    const QString lista = colunas.join(QStringLiteral(", "));
+            .arg(sqlChaveContaTCE(QStringLiteral("dd"), QStringLiteral("c"), DadosAusentes::Padroes).colunas(),
+                 movimentos());
     return QStringLiteral(R"(
-        select %1, %2
-          from (%3
-          ) t
-         where %4
-         group by %1
-        having max(case when empresa = :entidade then 1 else 0 end) = 1
-         order by %1)")
-        .arg(lista, somas, subcontas, condicao);
+        select t.*,
+               dense_rank() over (order by %1) as grupoconta,
+               dense_rank() over (order by %1, %3) as grupofonte,
+               dense_rank() over (order by %2) as grupounidade,
+               dense_rank() over (order by %2, %3) as grupofonteunidade
+          from (%4
+          ) t)")
+        .arg(QLatin1StringView(kContaTCE), QLatin1StringView(kUnidade), QLatin1StringView(kFonte), subconta);
 }
 
-// The balances of records 10 and 11; in January the opening balance is the one the sub-accounts
-// carry, in the other months the sum of the movements before the month.
-QString somasDaConta(const PeriodoMes& p)
+// The sums of one group of sub-accounts.
+struct Grupo {
+    int linha = 0;           // its first sub-account, whose columns name the group
+    bool daEntidade = false; // only the groups that hold a sub-account of the run's entity are written
+    // Records 10 and 11.
+    Decimal saldoinicial, anterior, entradas, saidas, final;
+    // Records 90 and 91, per kind of account: at the start of the exercise (every movement of 1
+    // January) and at the end of the month.
+    Decimal abertura[3], finalDaEspecie[3];
+};
+
+// The groups of a way of summing, by the number of the group they are listed under (the court
+// account of records 11, the unit of records 91; 0 for records 10 and 90) and their own number,
+// which is their order in the file.
+using Grupos = std::map<std::pair<qint64, qint64>, Grupo>;
+
+int indiceEspecie(const QString& especie)
 {
-    return QStringLiteral("sum(%1) as saldoinicial, sum(entradas) as vlrentrada, sum(saidas) as vlrsaida, "
-                          "sum(final) as vlrsaldofinal")
-        .arg(p.mes == u"01" ? QStringLiteral("saldoinicial") : QStringLiteral("anterior"));
+    return especie == u"C" ? 0 : especie == u"B" ? 1 : 2;
 }
 
-// The balances of records 90 and 91, per kind of account: at the start of the exercise (every
-// movement of 1 January) and at the end of the month.
-QString somasDaUnidade()
+// Sums the sub-accounts that `incluir` admits into the groups of column `grupo`, listed under
+// those of column `sob` (none when empty).
+template <typename Filtro>
+Grupos agrupar(const ConjuntoDados& subcontas, const char* grupo, const char* sob, qint64 entidade, Filtro incluir)
 {
-    QStringList s;
-    for (const auto& [coluna, valor] : {std::pair{"saldoexercant", "abertura"}, std::pair{"saldomesseg", "final"}})
-        for (const auto& [especie, nome] :
-             {std::pair{"C", "caixa"}, std::pair{"B", "banco"}, std::pair{"A", "aplicacao"}})
-            s << QStringLiteral("sum(case when especie = '%1' then %2 else 0 end) as %3%4")
-                     .arg(QLatin1StringView(especie), QLatin1StringView(valor), QLatin1StringView(coluna),
-                          QLatin1StringView(nome));
-    return s.join(QStringLiteral(", "));
+    const int cGrupo = subcontas.coluna(QLatin1StringView(grupo));
+    const int cSob = *sob ? subcontas.coluna(QLatin1StringView(sob)) : -1;
+    Grupos grupos;
+    for (const Linha s : subcontas) {
+        if (!incluir(s))
+            continue;
+        const std::pair chave{cSob < 0 ? qint64(0) : s[cSob].inteiro(), s[cGrupo].inteiro()};
+        auto [it, novo] = grupos.try_emplace(chave);
+        Grupo& g = it->second;
+        if (novo)
+            g.linha = s.indice();
+        if (!s["empresa"].isNull() && s["empresa"].inteiro() == entidade)
+            g.daEntidade = true;
+        g.saldoinicial = g.saldoinicial + s["saldoinicial"].decimal();
+        g.anterior = g.anterior + s["anterior"].decimal();
+        g.entradas = g.entradas + s["entradas"].decimal();
+        g.saidas = g.saidas + s["saidas"].decimal();
+        g.final = g.final + s["final"].decimal();
+        const int especie = indiceEspecie(s["especie"].texto());
+        g.abertura[especie] = g.abertura[especie] + s["abertura"].decimal();
+        g.finalDaEspecie[especie] = g.finalDaEspecie[especie] + s["final"].decimal();
+    }
+    return grupos;
 }
 
-QString valor(const Campo& c)
+// The groups listed under group `pai`, in order.
+std::vector<const Grupo*> sob(const Grupos& grupos, qint64 pai)
 {
-    return TDMArqs::Arredonda_ret_String(c.decimal(), 2);
+    std::vector<const Grupo*> r;
+    for (auto it = grupos.lower_bound({pai, 0}); it != grupos.end() && it->first.first == pai; ++it)
+        if (it->second.daEntidade)
+            r.push_back(&it->second);
+    return r;
 }
 
-bool negativo(const Campo& c)
+QString valor(const Decimal& d)
 {
-    return c.decimal().arredondado(2).negativo();
+    return TDMArqs::Arredonda_ret_String(d, 2);
+}
+
+bool negativo(const Decimal& d)
+{
+    return d.arredondado(2).negativo();
 }
 
 const char* const kManutencao = "Entre no Módulo Contas > Menu Conta Corrente > 1 - Manutenção e informe";
@@ -167,11 +220,12 @@ ValoresBloco contaTCE(const Linha& l)
     return {l["banco"], l["agencia"], l["conta"], l["dvconta"].texto().remove(QStringLiteral("-1")), l["tipoconta"]};
 }
 
-// The balances of records 90 and 91.
-ValoresBloco saldos(const Linha& l)
+// The balances of records 90 and 91: cash, bank and investment at the start of the exercise,
+// then at the end of the month.
+ValoresBloco saldos(const Grupo& g)
 {
-    return {valor(l["saldoexercantcaixa"]), valor(l["saldoexercantbanco"]), valor(l["saldoexercantaplicacao"]),
-            valor(l["saldomessegcaixa"]),   valor(l["saldomessegbanco"]),   valor(l["saldomessegaplicacao"])};
+    return {valor(g.abertura[0]),       valor(g.abertura[1]),       valor(g.abertura[2]),
+            valor(g.finalDaEspecie[0]), valor(g.finalDaEspecie[1]), valor(g.finalDaEspecie[2])};
 }
 
 } // namespace
@@ -241,66 +295,63 @@ void CTB(TDMArqs& a, const ContextoGeracao& ctx)
     const PeriodoMes& p = ctx.periodo;
     verificarCadastro(a);
 
-    const QString subcontasDoMes = subcontas();
-    const QString daConta = somasDaConta(p);
-    const Parametros parametros{{QStringLiteral("inicioExercicio"), QDate(p.inicio().year(), 1, 1)}};
-    ConjuntoDados contas;
-    a.SQL(contas, somadas(subcontasDoMes, QStringLiteral("identificada = 1 and aberta = 1"), kContaTCE, daConta),
-          parametros);
-    // Per fund source, closed accounts too.
-    ConjuntoDados fontes;
-    a.Abrir(fontes, somadas(subcontasDoMes, QStringLiteral("identificada = 1"), kContaTCE + kFonte, daConta),
-            parametros);
-    ConjuntoDados unidades;
-    a.Abrir(unidades, somadas(subcontasDoMes, QStringLiteral("1 = 1"), {"codorgao", "codunidade"}, somasDaUnidade()),
-            parametros);
-    ConjuntoDados fontesDaUnidade;
-    a.Abrir(fontesDaUnidade,
-            somadas(subcontasDoMes, QStringLiteral("1 = 1"), QStringList{"codorgao", "codunidade"} + kFonte,
-                    somasDaUnidade()),
-            parametros);
+    ConjuntoDados subcontasDoMes;
+    a.SQL(subcontasDoMes, subcontas(), {{QStringLiteral("inicioExercicio"), QDate(p.inicio().year(), 1, 1)}});
+    auto identificada = [](const Linha& s) { return s["identificada"].inteiro() == 1; };
+    auto todas = [](const Linha&) { return true; };
+    // Records 10 of the open accounts; records 11 per fund source, of closed accounts too.
+    const Grupos contas = agrupar(subcontasDoMes, "grupoconta", "", ctx.entidade,
+                                  [&](const Linha& s) { return identificada(s) && s["aberta"].inteiro() == 1; });
+    const Grupos fontes = agrupar(subcontasDoMes, "grupofonte", "grupoconta", ctx.entidade, identificada);
+    const Grupos unidades = agrupar(subcontasDoMes, "grupounidade", "", ctx.entidade, todas);
+    const Grupos fontesDaUnidade = agrupar(subcontasDoMes, "grupofonteunidade", "grupounidade", ctx.entidade, todas);
+    // In January the opening balance is the one the sub-accounts carry, in the other months the
+    // sum of the movements before the month.
+    const bool janeiro = p.mes == u"01";
+    auto inicial = [janeiro](const Grupo& g) { return janeiro ? g.saldoinicial : g.anterior; };
 
     const QString ajuste = QString::fromUtf8(kAjuste);
     const QString manutencao = QString::fromUtf8(kManutencao);
-    for (const Linha l : contas) {
+    for (const Grupo* c : sob(contas, 0)) {
+        const Linha l = subcontasDoMes[c->linha];
         const QString conta = l["conta"].texto() + u'-' + l["dvconta"].texto();
-        if (negativo(l["saldoinicial"]))
+        if (negativo(inicial(*c)))
             a.erro(QStringLiteral("M.CTB.0005"), QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
                    QStringLiteral("Campo \"Saldo Inicial\" não pode ser vazio para a Conta Bancária ") + conta, ajuste);
-        if (negativo(l["vlrsaldofinal"]))
+        if (negativo(c->final))
             a.erro(QStringLiteral("M.CTB.0006"), QStringLiteral("Campo \"Saldo Final\" Inválido"),
                    QStringLiteral("Campo \"Saldo Final\" não pode ser vazio para a Conta Bancária ") + conta, ajuste);
-        a.gravar(u"10", {l["codorgao"], l["codunidade"], contaTCE(l), valor(l["saldoinicial"]), valor(l["vlrentrada"]),
-                         valor(l["vlrsaida"]), valor(l["vlrsaldofinal"])});
+        a.gravar(u"10", {l["codorgao"], l["codunidade"], contaTCE(l), valor(inicial(*c)), valor(c->entradas),
+                         valor(c->saidas), valor(c->final)});
 
-        fontes.filtrar(
-            {"codorgao", "codunidade", "banco", "agencia", "conta", "dvconta", "tipoconta"},
-            {l["codorgao"], l["codunidade"], l["banco"], l["agencia"], l["conta"], l["dvconta"], l["tipoconta"]});
-        for (const Linha f : fontes) {
+        for (const Grupo* g : sob(fontes, l["grupoconta"].inteiro())) {
+            const Linha f = subcontasDoMes[g->linha];
             const QString fonte = f["fongrupo"].texto() + u'.' + f["foncodigo"].texto() + u'.' + f["vingrupo"].texto();
             const QString naConta = conta + QStringLiteral(" fonte: ") + fonte;
-            if (p.mes == u"01" && !f["saldoinicial"].decimal().arredondado(2).zero() && f["fongrupo"].texto() != u"2")
+            if (janeiro && !inicial(*g).arredondado(2).zero() && f["fongrupo"].texto() != u"2")
                 a.erro(
                     QStringLiteral("M.CTB.0007"), QStringLiteral("Campo \"Fonte de Recurso x Saldo Inicial\" Inválido"),
                     QStringLiteral("Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária ") +
                         naConta,
                     manutencao);
-            if (negativo(f["saldoinicial"]))
+            if (negativo(inicial(*g)))
                 a.erro(QStringLiteral("M.CTB.0008"), QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
                        QStringLiteral("Saldo Inicial não pode ser negativo - Conta Bancária ") + naConta, manutencao);
-            if (negativo(f["vlrsaldofinal"]))
+            if (negativo(g->final))
                 a.erro(QStringLiteral("M.CTB.0009"), QStringLiteral("Campo \"Saldo Final\" Inválido"),
                        QStringLiteral("Saldo Final não pode ser negativo - Conta Bancária ") + naConta, manutencao);
-            a.gravar(u"11", {f["codorgao"], f["codunidade"], contaTCE(f), codFonteRecurso(f), valor(f["saldoinicial"]),
-                             valor(f["vlrentrada"]), valor(f["vlrsaida"]), valor(f["vlrsaldofinal"])});
+            a.gravar(u"11", {f["codorgao"], f["codunidade"], contaTCE(f), codFonteRecurso(f), valor(inicial(*g)),
+                             valor(g->entradas), valor(g->saidas), valor(g->final)});
         }
     }
 
     // The balances of each budget unit, and of each of its fund sources.
-    for (const Linha u : unidades) {
-        a.gravar(u"90", {u["codorgao"], u["codunidade"], saldos(u)});
-        fontesDaUnidade.filtrar({"codorgao", "codunidade"}, {u["codorgao"], u["codunidade"]});
-        for (const Linha f : fontesDaUnidade)
-            a.gravar(u"91", {f["codorgao"], f["codunidade"], codFonteRecurso(f), saldos(f)});
+    for (const Grupo* u : sob(unidades, 0)) {
+        const Linha l = subcontasDoMes[u->linha];
+        a.gravar(u"90", {l["codorgao"], l["codunidade"], saldos(*u)});
+        for (const Grupo* g : sob(fontesDaUnidade, l["grupounidade"].inteiro())) {
+            const Linha f = subcontasDoMes[g->linha];
+            a.gravar(u"91", {f["codorgao"], f["codunidade"], codFonteRecurso(f), saldos(*g)});
+        }
     }
 }

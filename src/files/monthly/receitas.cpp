@@ -52,75 +52,78 @@ QString sqlGruposDoItem(ClasseReceita classe)
         .arg(sqlRubricaOrigem(QStringLiteral("t")), sqlClasseReceita(classe));
 }
 
-// The revenue lines `l` of the item `g`: of any entity with the item's court organ code and any
-// unit with its court unit code, whatever their extra flag. A missing court code matches a
-// missing one, as records 11 and 12 are matched to their record 10.
-const char* const kLinhasDoOrgaoEUnidade =
-    "join tabempresa le on le.empresa = l.empresa left join tabunidade lu on lu.codlo = l.codlorec";
-const char* const kMesmoOrgaoEUnidade =
-    "le.codaudesp is not distinct from g.codorgao and lu.codaudesp is not distinct from g.codunidade";
-
-// ... and of the same item: the same first characters of the origin code, or, for deductions with
-// court code, a code that a deduction with the item's court code refers to.
-struct LinhasDoItem {
-    QString juncoes;
-    QString condicao;
-};
-
-LinhasDoItem linhasDoItem(ClasseReceita classe)
-{
-    LinhasDoItem r{QString::fromLatin1(kLinhasDoOrgaoEUnidade), QString::fromLatin1(kMesmoOrgaoEUnidade)};
-    if (classe == ClasseReceita::DeducaoTCE) {
-        r.condicao +=
-            QStringLiteral(" and l.codre in (select d.codre_ref from recorc_deducoes d where d.cod_tce = g.rubrica)");
-    } else {
-        r.juncoes += QStringLiteral(" join rectab lt on lt.codre = l.codre");
-        r.condicao += QStringLiteral(" and %1 = g.rubrica").arg(sqlRubricaOrigem(QStringLiteral("lt")));
-    }
-    return r;
-}
-
-// Record 10 of REC: the item's updated forecast up to the month, the month's collections and the
-// collections since January. Deductions reduce the revenue, so their amounts change sign.
+// Record 10 of REC: the items of the run's entity, of the three kinds in turn, ordered.
 QString sqlItensREC()
 {
-    // A collection is told by its amount to the cent.
-    const QString varec = QStringLiteral("cast(p.varec as numeric(14,2))");
     QStringList ramos;
     int ramo = 0;
-    for (const ClasseReceita classe : kClasses) {
-        const LinhasDoItem item = linhasDoItem(classe);
-        const bool ordinaria = classe == ClasseReceita::Ordinaria;
-        auto soma = [&](const QString& valor, const QString& tabela, const QString& condicao) {
-            return QStringLiteral("(select coalesce(sum(%1), 0) from %2 %3 where %4 and %5)")
-                .arg(valor, tabela, item.juncoes, item.condicao, condicao);
-        };
-        // Deductions with court code take their forecast from the deductions, not from the lines.
-        const QString previsto =
-            classe == ClasseReceita::DeducaoTCE
-                ? QStringLiteral("(select coalesce(sum(d.valor), 0) from recorc_deducoes d where d.cod_tce = g.rubrica "
-                                 "and exists (select 1 from recdis l %1 where l.codre = d.codre_ref and %2))")
-                      .arg(QLatin1StringView(kLinhasDoOrgaoEUnidade), QLatin1StringView(kMesmoOrgaoEUnidade))
-                : soma(QStringLiteral("l.totor"), QStringLiteral("recdis l"), QStringLiteral("1 = 1"));
-        const QString alteracoes =
-            soma(QStringLiteral("x.valor"), QStringLiteral("recalp x join recdis l on l.ficha = x.ficha"),
-                 sqlAteOMes(QStringLiteral("x.dtlan")));
-        const QString lancamentos = QStringLiteral("receit p join recdis l on l.ficha = p.ficha");
-        const QString doMes = soma(
-            QStringLiteral("p.varec"), lancamentos,
-            QStringLiteral("%1 and %2 %3 0").arg(sqlNoMes(QStringLiteral("p.dtlan")), varec, ordinaria ? u">" : u"<"));
-        const QString acumulado = soma(QStringLiteral("p.varec"), lancamentos, sqlAteOMes(QStringLiteral("p.dtlan")));
-        const QString sinal = ordinaria ? QString() : QStringLiteral("-");
+    for (const ClasseReceita classe : kClasses)
         ramos << QStringLiteral(R"(
-        select %1 as ramo, g.codorgao, g.codunidade, g.rubrica, g.especificacao,
-               %2(%3 + %4) as vlprevisto,
-               %2%5 as vlarrecadadomes,
-               %2%6 as vlarrecadadoacumulado
-          from (%7) g)")
-                     .arg(QString::number(++ramo), sinal, previsto, alteracoes, doMes, acumulado,
-                          sqlGruposDoItem(classe));
-    }
+        select %1 as ramo, g.codorgao, g.codunidade, g.rubrica, g.especificacao
+          from (%2) g)")
+                     .arg(QString::number(++ramo), sqlGruposDoItem(classe));
     return ramos.join(QStringLiteral("\n        union all")) + QStringLiteral("\n         order by 1, 2, 3, 4, 5");
+}
+
+// The amounts of record 10, summed per item key: the updated forecast up to the month
+// (previsto), the month's collections of positive (positivos) and of negative amounts
+// (negativos), told by the amount to the cent, and the collections since January (acumulado).
+// An item sums the revenue lines of any entity with its court organ code and of any unit with its
+// court unit code, whatever their extra flag; a missing court code matches a missing one. Kind
+// "O" keys the lines by the first characters of their origin code (the items of ordinary revenue
+// and of deductions); kind "T" by the court code of a deduction that refers to the line's code,
+// and takes its forecast from the deductions that have a line of the organ and unit.
+// The movements up to the month are read once for each kind of key, not once for each item; the
+// items are then matched to these rows by their key, as records 11 and 12 are.
+QString sqlSomasDosItens()
+{
+    const QString linhas = QStringLiteral("join tabempresa le on le.empresa = l.empresa "
+                                          "left join tabunidade lu on lu.codlo = l.codlorec");
+    const QString mes = sqlNoMes(QStringLiteral("p.dtlan"));
+    const QString varec = QStringLiteral("cast(p.varec as numeric(14,2))");
+    const QString recebido =
+        QStringLiteral("0, case when %1 and %2 > 0 then p.varec else 0 end, case when %1 and %2 < 0 then p.varec "
+                       "else 0 end, p.varec")
+            .arg(mes, varec);
+    const QString alterado = QStringLiteral("x.valor, 0, 0, 0");
+    // The forecast changes and the postings up to the month of the lines that `juncao` keys.
+    auto deRecalp = [&](const QString& juncao) {
+        return QStringLiteral("recalp x join recdis l on l.ficha = x.ficha %1%2 where %3")
+            .arg(linhas, juncao, sqlAteOMes(QStringLiteral("x.dtlan")));
+    };
+    auto deReceit = [&](const QString& juncao) {
+        return QStringLiteral("receit p join recdis l on l.ficha = p.ficha %1%2 where %3")
+            .arg(linhas, juncao, sqlAteOMes(QStringLiteral("p.dtlan")));
+    };
+
+    // Kind "O": the line's origin code.
+    const QString origem = QStringLiteral("'O', le.codaudesp, lu.codaudesp, substring(lt.codre_origem from 1 for 10)");
+    const QString comOrigem = QStringLiteral(" join rectab lt on lt.codre = l.codre and lt.codre_origem is not null");
+    // Kind "T": every court code of the deductions that refer to the line's code, once each.
+    const QString tce = QStringLiteral("'T', le.codaudesp, lu.codaudesp, d.cod_tce");
+    const QString comTCE = QStringLiteral(" join (select distinct cod_tce, codre_ref from recorc_deducoes where "
+                                          "cod_tce is not null) d on d.codre_ref = l.codre");
+    QStringList partes;
+    partes << QStringLiteral("select %1, l.totor, 0, 0, 0 from recdis l %2%3").arg(origem, linhas, comOrigem)
+           << QStringLiteral("select %1, %2 from %3").arg(origem, alterado, deRecalp(comOrigem))
+           << QStringLiteral("select %1, %2 from %3").arg(origem, recebido, deReceit(comOrigem))
+           << QStringLiteral("select %1, %2 from %3").arg(tce, alterado, deRecalp(comTCE))
+           << QStringLiteral("select %1, %2 from %3").arg(tce, recebido, deReceit(comTCE))
+           // The forecast of a deduction with court code counts once for each organ and unit
+           // that has a line of the code it refers to.
+           << QStringLiteral(R"(select 'T', lo.codorgao, lo.codunidade, d.cod_tce, d.valor, 0, 0, 0
+                 from recorc_deducoes d
+                 join (select distinct le.codaudesp as codorgao, lu.codaudesp as codunidade, l.codre
+                         from recdis l %1) lo on lo.codre = d.codre_ref
+                where d.cod_tce is not null)")
+                  .arg(linhas);
+    return QStringLiteral(R"(
+        select s.tipo, s.codorgao, s.codunidade, s.rubrica, sum(s.previsto) as previsto,
+               sum(s.positivos) as positivos, sum(s.negativos) as negativos, sum(s.acumulado) as acumulado
+          from (%1
+          ) s (tipo, codorgao, codunidade, rubrica, previsto, positivos, negativos, acumulado)
+         group by 1, 2, 3, 4)")
+        .arg(partes.join(QStringLiteral("\n          union all\n          ")));
 }
 
 // ---- Postings per item, bank account and source ----------------------------------------------
@@ -339,14 +342,33 @@ void REC(TDMArqs& a, const ContextoGeracao&)
 
     ConjuntoDados itens;
     a.SQL(itens, sqlItensREC());
+    ConjuntoDados somas;
+    a.Abrir(somas, sqlSomasDosItens());
     Detalhes detalhes;
     abrirDetalhes(a, detalhes, Sentido::Arrecadacao);
     for (const Linha l : itens) {
+        // Ordinary revenue counts the month's positive amounts; deductions, which reduce the
+        // revenue, the negative ones, and change the sign of their amounts.
+        const bool ordinaria = l["ramo"].inteiro() == 1;
+        somas.filtrar({"tipo", "codorgao", "codunidade", "rubrica"},
+                      {l["ramo"].inteiro() == 3 ? "T" : "O", l["codorgao"], l["codunidade"], l["rubrica"]});
+        Decimal previsto, mes, acumulado;
+        if (!somas.vazio()) {
+            const Linha s = somas.primeira();
+            previsto = s["previsto"].decimal();
+            mes = s[ordinaria ? "positivos" : "negativos"].decimal();
+            acumulado = s["acumulado"].decimal();
+        }
+        if (!ordinaria) {
+            previsto = -previsto;
+            mes = -mes;
+            acumulado = -acumulado;
+        }
         // Items with a forecast but nothing collected in the month are not reported.
-        if (l["vlarrecadadomes"].decimal().zero())
+        if (mes.zero())
             continue;
-        a.gravar(u"10", {l["codorgao"], l["codunidade"], l["rubrica"], l["especificacao"], l["vlprevisto"],
-                         l["vlarrecadadomes"], l["vlarrecadadoacumulado"]});
+        a.gravar(u"10", {l["codorgao"], l["codunidade"], l["rubrica"], l["especificacao"], previsto.texto(),
+                         mes.texto(), acumulado.texto()});
         gravarContas(a, l, detalhes);
     }
 }
