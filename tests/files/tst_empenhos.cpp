@@ -572,6 +572,28 @@ private Q_SLOTS:
         QCOMPARE(gerarEMP(amb).linhas.value(0), Emp10().linha());
     }
 
+    // The responsible is the month's, whatever day a commitment was made on: the one of lowest code
+    // of those whose term reaches into the month, though it ended early in the month.
+    void responsavelTrocadoNoMes()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_emp)
+                values (1, 1, '529.982.247-25', 'ORDENADORA', '2017-01-01', '2017-03-05', 'S');
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_emp)
+                values (2, 1, '153.509.460-56', 'SUCESSOR', '2017-03-06', '2020-12-31', 'S');
+        )"));
+        amb.sql(empenho(1, {{"datae", "'2017-03-01'"}}) + empenho(2, {{"datae", "'2017-03-20'"}}));
+        Emp10 e1;
+        e1.data = QStringLiteral("01032017");
+        e1.responsavel = QStringLiteral("52998224725") + s(QStringLiteral("ORDENADORA"), 50);
+        Emp10 e2 = e1;
+        e2.nempg = 2;
+        e2.data = QStringLiteral("20032017");
+        e2.seq = 3;
+        QCOMPARE(registros10(gerarEMP(amb)), (QStringList{e1.linha(), e2.linha()}));
+    }
+
     // Only positive commitments of the month, of the types OR, GL, ES and AD, on budget lines of
     // the run's entities, with a creditor.
     void selecao()

@@ -145,6 +145,7 @@ private Q_SLOTS:
     {
         m_amb->sql(QStringLiteral(
             "delete from dessub; delete from nota; delete from dessub_docfiscal; delete from responsaveis;"
+            "delete from despes where pkemp > 3; delete from desdis where ficha > 4;"
             "update despes set codif = 1 where pkemp = 1;"
             "update despes set catec_ant = '3.3.90.30.02' where pkemp = 2;"));
     }
@@ -207,6 +208,46 @@ private Q_SLOTS:
         QCOMPARE(comecos(gerar(amb, "LQD", "04"), 68),
                  (QStringList{lqd("10", kCorrente, 123, "01032017", 3, "").left(68),
                               lqd("11", kCorrente, 123, "01032017", 3, "").left(68), "99" + brancos(66)}));
+    }
+
+    // The responsible is the month's, whatever day a liquidation was made on: of those whose term
+    // reaches into the month, the one of lowest code, on every liquidation; nobody when no term
+    // reaches the month.
+    void lqdResponsavelDoMes_data()
+    {
+        QTest::addColumn<QString>("responsaveis");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("troca no meio do mês") << R"(
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_liq)
+                values (1, 1, '153.509.460-56', 'LIQUIDANTE', '2017-01-01', '2017-03-10', 'S');
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_liq)
+                values (2, 1, '529.982.247-25', 'SUCESSORA', '2017-03-11', '2020-12-31', 'S');
+        )" << s(QStringLiteral("LIQUIDANTE"), 50) + "15350946056";
+        QTest::newRow("o de menor código assume no fim do mês") << R"(
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_liq)
+                values (1, 1, '153.509.460-56', 'LIQUIDANTE', '2017-03-25', '2020-12-31', 'S');
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_liq)
+                values (2, 1, '529.982.247-25', 'ANTECESSORA', '2016-01-01', '2017-03-24', 'S');
+        )" << s(QStringLiteral("LIQUIDANTE"), 50) + "15350946056";
+        QTest::newRow("nenhum mandato no mês") << R"(
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_liq)
+                values (1, 1, '153.509.460-56', 'LIQUIDANTE', '2016-01-01', '2017-02-28', 'S');
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_liq)
+                values (2, 1, '529.982.247-25', 'SUCESSORA', '2017-04-01', '2020-12-31', 'S');
+        )" << kSemResponsavel;
+    }
+    void lqdResponsavelDoMes()
+    {
+        QFETCH(QString, responsaveis);
+        QFETCH(QString, esperado);
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(responsaveis + liquidacao(1, 1, "2017-03-05", "10", "FOLHA") +
+                liquidacao(1, 2, "2017-03-20", "20", "FOLHA") + liquidacao(2, 3, "2017-03-28", "30", "FOLHA"));
+        QStringList registros10;
+        for (const QString& l : gerar(amb, "LQD").linhas)
+            if (l.startsWith(u"10"))
+                registros10 << l.mid(l.size() - 6 - 200 - 61, 61); // before the text and Seq
+        QCOMPARE(registros10, QStringList(3, esperado));
     }
 
     void unidadeOpcionalSoNosRestos()
@@ -432,6 +473,64 @@ private Q_SLOTS:
                                QStringLiteral("99") + brancos(234) + "000015",
                            }));
         QVERIFY(r.log.empty());
+    }
+
+    // A budget line of the exercise that is also a carried-over one (account "3211") makes its
+    // liquidations and annulments of both kinds: each is reported once classified by the line
+    // and once as it was then, and each of its documents, of either kind, under both.
+    void linhaDeDuasEspecies()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
+                values (5, 1, 2, 'N', '321110100', '0001', '04', '122', '2001', '1', '00');
+            insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec,
+                                codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
+                values (8, 5, 88, '2016-05-10', 900, '3', '3', '90', '39', '01', '3.3.90.39.01', 1, '04.122.0002.2004',
+                        '3.3.90.30.02', '2', '01', '005', 1);
+        )") + liquidacao(8, 1, "2017-03-12", "600", "NOTA FISCAL") +
+                nota(9, 8, 1, "1 - NOTA FISCAL", "NF0000000321", nullptr, "2017-03-11", nullptr, "600") +
+                documento(5, 8, 1, "5 - RECIBO", "R-7", nullptr, "2017-03-11", "600") +
+                liquidacao(8, 2, "2017-03-20", "-100", "NOTA FISCAL", 1) +
+                nota(10, 8, 2, "1 - NOTA FISCAL", "NF0000000322", nullptr, "2017-03-20", nullptr, "-100"));
+        const QList<std::pair<QString, QString>> especies{{kCorrente, QStringLiteral("100005")},
+                                                          {kRestos, QStringLiteral("201005")}};
+        const QStringList documentosDe{kRestos, kCorrente};
+
+        QStringList lqdEsperado;
+        for (const auto& [classificacao, fonte] : especies) {
+            lqdEsperado << lqd("10", classificacao, 88, "10052016", 1, "12032017") +
+                               (classificacao == kCorrente ? "1" : "2") + "0000000600,00" + kSemResponsavel +
+                               s(QStringLiteral("LIQUIDAÇÃO 1"), 200)
+                        << lqd("11", classificacao, 88, "10052016", 1, "12032017") + fonte + "0000000600,00" +
+                               brancos(256);
+            for (const QString& documentoDe : documentosDe)
+                lqdEsperado << lqd("12", documentoDe, 88, "10052016", 1, "12032017") +
+                                   documentoLQD("01", QStringLiteral("0000000321"), "A", "11032017", kSemChave,
+                                                "0000000000,00", "0000000600,00");
+            for (const QString& documentoDe : documentosDe)
+                lqdEsperado << lqd("12", documentoDe, 88, "10052016", 1, "12032017") +
+                                   documentoLQD("02", QStringLiteral("0000000007"), "A", "11032017", kSemChave,
+                                                "0000000600,00", "0000000600,00");
+        }
+        QStringList lqdLinhas = gerar(amb, "LQD").linhas;
+        for (QString& l : lqdLinhas)
+            l.chop(6);
+        QCOMPARE(lqdLinhas, lqdEsperado + QStringList{QStringLiteral("99") + brancos(349)});
+
+        QStringList alqEsperado;
+        for (const auto& [classificacao, fonte] : especies) {
+            const QString abertura = alq("", classificacao, 88, "10052016", 1, "12032017", 2, "20032017");
+            alqEsperado << QStringLiteral("10") + abertura + "1" + "0000000600,00" + "0000000100,00" + brancos(119)
+                        << QStringLiteral("11") + abertura + fonte + "0000000600,00" + "0000000100,00" + brancos(114);
+            for (const QString& documentoDe : documentosDe)
+                alqEsperado << alq("12", documentoDe, 88, "10052016", 1, "12032017", 2, "20032017") +
+                                   documentoALQ("01", QStringLiteral("0000000322"), "A", "20032017", "0000000100,00");
+        }
+        QStringList alqLinhas = gerar(amb, "ALQ").linhas;
+        for (QString& l : alqLinhas)
+            l.chop(6);
+        QCOMPARE(alqLinhas, alqEsperado + QStringList{QStringLiteral("99") + brancos(234)});
     }
 
     // A carried-over payroll annulment dates its generated document by the annulment.

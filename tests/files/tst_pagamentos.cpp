@@ -129,6 +129,26 @@ QString pagamentos()
            retencao(7001, 10, "2017-03-10", "300", 1, 1);
 }
 
+// Commitment 77, carried over from 2016 (unit 01 then) on a budget line of the exercise (ficha 4,
+// unit 02) whose account is a carried-over one, and its liquidation of 03/03.
+const char* const kDuasEspecies = R"(
+    insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
+        values (4, 1, 2, 'N', '321110100', '0001', '04', '122', '2001', '1', '00');
+    insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, codlo_ant,
+                        cfpro_ant, catec_ant, codif, tpem)
+        values (7, 4, 77, '2016-05-10', 4000, '3', '3', '90', '39', '01', 1, '04.122.0002.2004', '3.3.90.30.02', 1, 'OR');
+    insert into dessub (pkemp, numsub, numliq, datae, vadem, produ) values (7, 1, 1, '2017-03-03', 4000, 'LIQUIDAÇÃO DE 77');
+)";
+
+// The lines of a file without their Seq: the order and content of the records alone.
+QStringList semSeq(const QStringList& linhas)
+{
+    QStringList l;
+    for (const QString& linha : linhas)
+        l << linha.chopped(6);
+    return l;
+}
+
 QString ops(const char* tipo, const QString& classificacao, int nempg, int nroop)
 {
     return QString::fromLatin1(tipo) + classificacao + kZeros21 + n(nempg, 6) + n(nroop, 6);
@@ -173,10 +193,12 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_amb->sql(
-            QStringLiteral("delete from rateio_pagamento; delete from ordpag; delete from subord; "
-                           "delete from receit; delete from dessub; delete from ordcre; "
-                           "delete from despes where pkemp > 3; delete from tipo_doc_financeiro where codigo > 2;"));
+        m_amb->sql(QStringLiteral("delete from rateio_pagamento; delete from ordpag; delete from subord; "
+                                  "delete from receit; delete from dessub; delete from ordcre; "
+                                  "delete from despes where pkemp > 3; delete from desdis where ficha > 3;"
+                                  "delete from tipo_doc_financeiro where codigo > 2;"
+                                  "delete from responsaveis where codigo > 1; update responsaveis "
+                                  "set data_inicio = '2017-01-01', data_fim = '2020-12-31' where codigo = 1;"));
     }
 
     // The three kinds of payment: a commitment's by cheque with the INSS withheld, a carried-over
@@ -380,6 +402,42 @@ private Q_SLOTS:
         QCOMPARE(linhas.value(11).mid(60, 2), tipo);
     }
 
+    // The responsible is the month's, whatever day an order was paid on: of those whose term
+    // reaches into the month, the one of lowest code, on orders paid before their term began or
+    // after it ended as well; nobody when no term reaches the month.
+    void opsResponsavelDoMes_data()
+    {
+        QTest::addColumn<QString>("responsaveis");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("troca no meio do mês") << R"(
+            update responsaveis set data_fim = '2017-03-11' where codigo = 1;
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_emp)
+                values (2, 1, '529.982.247-25', 'SUCESSORA', '2017-03-12', '2020-12-31', 'S');
+        )" << kOrdenador;
+        QTest::newRow("o de menor código assume no fim do mês") << R"(
+            update responsaveis set data_inicio = '2017-03-20' where codigo = 1;
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_emp)
+                values (2, 1, '529.982.247-25', 'ANTECESSORA', '2016-01-01', '2017-03-19', 'S');
+        )" << kOrdenador;
+        QTest::newRow("nenhum mandato no mês") << R"(
+            update responsaveis set data_fim = '2017-02-28' where codigo = 1;
+            insert into responsaveis (codigo, empresa, cpf, nome, data_inicio, data_fim, resp_emp)
+                values (2, 1, '529.982.247-25', 'SUCESSORA', '2017-04-01', '2020-12-31', 'S');
+        )" << QString(11, u'0') + brancos(50);
+    }
+    void opsResponsavelDoMes()
+    {
+        QFETCH(QString, responsaveis);
+        QFETCH(QString, esperado);
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(pagamentos() + responsaveis);
+        QStringList registros10;
+        for (const QString& l : gerar(amb, "OPS").linhas)
+            if (l.startsWith(u"10"))
+                registros10 << l.mid(l.size() - 12 - 61, 61); // before the extra-budget number and Seq
+        QCOMPARE(registros10, QStringList(3, esperado));
+    }
+
     // A month without payments, or whose payments come to nothing, writes only the trailer.
     void opsSemPagamentos()
     {
@@ -574,6 +632,70 @@ private Q_SLOTS:
                                trailer(391, 5),
                            }));
         QCOMPARE(numerosGravados(amb), (QStringList{"800/5/1=-", "810/5/2=1"}));
+    }
+
+    // A budget line of the exercise that is also a carried-over one (account "3211") makes its
+    // payments of both kinds: each is reported twice, once classified by the line and once as it
+    // was then, and so are its details, as every reading of the file takes the line for both.
+    // Both reports are alike in every column they are ordered by, the commitment's first.
+    void opsLinhaDeDuasEspecies()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QString::fromUtf8(kDuasEspecies) + ordem(900, 901, "2017-03-11", 1, "PAGAMENTO DE 77") +
+                vinculo(900, 7, 1) + linha(41, 900, 901, 7, 1, "2017-03-11", "4000", "1", "'CH 9'", "1"));
+        const auto detalhes = [](const QString& classificacao) {
+            return QStringList{ops("12", classificacao, 77, 901) + kConta1 + n(9, 15) + "01" + v("4000,00") +
+                                   "11032017" + v("4000,00") + brancos(287),
+                               ops("13", classificacao, 77, 901) + kConta1 + n(9, 15) + "100000" + v("4000,00") +
+                                   brancos(304)};
+        };
+        QStringList pagamento;
+        for (const QString& classificacao : {kOrcamentaria, kRestos})
+            pagamento << ops("11", classificacao, 77, 901) + "000001" + "03032017" + v("4000,00") + v("4000,00") +
+                             brancos(322);
+        pagamento << detalhes(kOrcamentaria) << detalhes(kRestos);
+        const QString orcamentaria = ops("10", kOrcamentaria, 77, 901) + "2" + "10052016" + "11032017" + v("4000,00") +
+                                     kPapelaria + s(QStringLiteral("PAGAMENTO DE 77"), 200) + kOrdenador + "999999";
+        const QString restos = ops("10", kRestos, 77, 901) + "3" + "10052016" + "11032017" + v("4000,00") + kPapelaria +
+                               s(QStringLiteral("PAGAMENTO DE 77"), 200) + kOrdenador + "999999";
+        QCOMPARE(semSeq(gerar(amb, "OPS").linhas), QStringList{orcamentaria} + pagamento + QStringList{restos} +
+                                                       pagamento + QStringList{QStringLiteral("99") + brancos(420)});
+    }
+
+    // The annulment of such a payment is reported twice, numbered in turn as annulments of one
+    // order on one day are, and the number stored is the last one.
+    void aopLinhaDeDuasEspecies()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QString::fromUtf8(kDuasEspecies) + QStringLiteral(R"(
+            insert into dessub (pkemp, numsub, numsuba, numliq, datae, vadem, produ) values (7, 2, 1, 2, '2017-03-21', -400, 'A');
+        )") + ordem(900, 901, "2017-03-11", 1, "PAGAMENTO DE 77") +
+                vinculo(900, 7, 1) + linha(41, 900, 901, 7, 1, "2017-03-11", "4000", "1", "'CH 9'", "1") +
+                ordem(910, 911, "2017-03-21", 1, "ANULAÇÃO DE 77") + vinculo(910, 7, 2) +
+                linha(42, 910, 911, 7, 2, "2017-03-21", "-400", "1", "'CH 10'", "1"));
+        const auto anulacao = [](const char* tipo, const QString& classificacao, int nran) {
+            return aop(tipo, classificacao, 77, 901, "21032017", nran);
+        };
+        // Under each annulment, its liquidation share and documents of either kind.
+        const auto detalhes = [&](int nran) {
+            QStringList l;
+            for (const QString& liquidacao : {kOrcamentaria, kRestos}) {
+                l << anulacao("11", liquidacao, nran) + "000001" + "03032017" + v("400,00") + brancos(287);
+                for (const QString& documento : {kOrcamentaria, kRestos})
+                    l << anulacao("12", documento, nran) + kConta1 + n(10, 15) + "01" + v("400,00") + "11032017" +
+                             v("400,00") + brancos(239)
+                      << anulacao("13", documento, nran) + kConta1 + n(10, 15) + "100000" + v("400,00") + brancos(256);
+            }
+            return l;
+        };
+        const auto registro10 = [&](const QString& classificacao, const char* tipoop, int nran) -> QString {
+            return anulacao("10", classificacao, nran) + tipoop + "10052016" + "11032017" + v("4000,00") + v("400,00") +
+                   kPapelaria + s(QStringLiteral("ANULAÇÃO DE 77"), 200) + "999999";
+        };
+        QCOMPARE(semSeq(gerar(amb, "AOP").linhas), QStringList{registro10(kOrcamentaria, "2", 1)} + detalhes(1) +
+                                                       QStringList{registro10(kRestos, "3", 2)} + detalhes(2) +
+                                                       QStringList{QStringLiteral("99") + brancos(383)});
+        QCOMPARE(numerosGravados(amb).filter(QStringLiteral("910/")), QStringList{QStringLiteral("910/7/2=2")});
     }
 
     // The numbers land with the file, all of them or none: one refused fails the file, which never

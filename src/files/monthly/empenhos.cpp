@@ -265,16 +265,15 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
     ConjuntoDados cds;
     a.SQL(cds, QStringLiteral(R"(
         select %1, p.elemento, p.datae, p.vadem, p.licit, p.tipo_fundmt, p.proclic, p.proc, p.produ,
-               c.seqtce, c.assunto, cl.licit as licit_processo, cl.artigo_inciso, %2,
-               rm.cpf as cpfresp, rm.nome as nomeresp
+               c.seqtce, c.assunto, cl.licit as licit_processo, cl.artigo_inciso, %2
         %3
          order by %4)")
                    .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoEMP(QStringLiteral(R"(
           left join contratos c on c.codigo = p.contrato
           left join cadlicitacao li on li.nlicitacao = p.numlic
-          left join cadlic cl on cl.numlic = li.numlic
-          )") + sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho, QStringLiteral("d.empresa"))),
+          left join cadlic cl on cl.numlic = li.numlic)")),
                         QLatin1StringView(kOrdemEMP)));
+    const ResponsavelDoMes responsavel = lerResponsavelDoMes(a, FuncaoResponsavel::Empenho);
     ConjuntoDados fontes;
     a.Abrir(fontes,
             QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP({})));
@@ -317,7 +316,7 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
         const QString proc = l["proc"].texto();
         a.gravar(u"10", {classificacao, nroEmpenho, modalidade, fundamento, texto, texto, processo.numero, processo.ano,
                          Empty(proc) ? l["proclic"].texto() : proc, l["seqtce"], assunto(l, licit), tipoEmpenho(l),
-                         l["datae"], l["vadem"], valoresCredor(l), l["produ"], l["cpfresp"], l["nomeresp"]});
+                         l["datae"], l["vadem"], valoresCredor(l), l["produ"], responsavel.cpf, responsavel.nome});
 
         fontes.filtrar({"pkemp"}, {l["pkemp"]});
         for (const Linha f : fontes) {

@@ -10,6 +10,8 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,11 @@ QString colunasClassificacao(Especie especie)
 
 // The commitment, its budget line and entity, and the unit: the line's, which the court must
 // know, or, for a carried-over commitment, the one it had then, which it may lack ("00").
+QString codigoUnidade(Especie especie)
+{
+    return especie == Especie::Corrente ? QStringLiteral("d.codlo") : QStringLiteral("p.codlo_ant");
+}
+
 QString juncoes(Especie especie)
 {
     return QStringLiteral(R"(
@@ -35,19 +42,27 @@ QString juncoes(Especie especie)
           join despes p on p.pkemp = x.pkemp
           join desdis d on d.ficha = p.ficha
           join tabempresa e on e.empresa = d.empresa
-          )") +
-           (especie == Especie::Corrente ? QStringLiteral("join tabunidade u on u.codlo = d.codlo")
-                                         : QStringLiteral("left join tabunidade u on u.codlo = p.codlo_ant"));
+          %1join tabunidade u on u.codlo = %2)")
+        .arg(especie == Especie::Corrente ? QString() : QStringLiteral("left "), codigoUnidade(especie));
 }
 
-// The rows of the month of the run's entity. The carried-over lines also hold the liquidations
-// made in the exercises before, which the month of the exercise leaves out.
+// The rows of the month of the run's entity.
+QString doMes()
+{
+    return QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("x.datae"));
+}
+
+// Which of them a kind takes. The carried-over lines also hold the liquidations made in the
+// exercises before, which the month of the exercise leaves out.
+QString condicaoEspecie(Especie especie)
+{
+    return especie == Especie::Corrente ? QStringLiteral("d.extra = 'N'")
+                                        : QStringLiteral("d.balco starting with '3211'");
+}
+
 QString condicao(Especie especie)
 {
-    const QString doMes = QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("x.datae"));
-    if (especie == Especie::Corrente)
-        return doMes + QStringLiteral(" and d.extra = 'N'");
-    return doMes + QStringLiteral(" and d.balco starting with '3211'");
+    return doMes() + QStringLiteral(" and ") + condicaoEspecie(especie);
 }
 
 QString categoria(Especie especie)
@@ -82,68 +97,143 @@ QString condicaoDocumento(Especie especie, Documento documento, bool anulacao)
         .arg(cat, anulacao ? QString() : QStringLiteral(" or coalesce(x.doc, '') containing 'OUTRO'"));
 }
 
-// One branch of the document selection. For an annulment (x) the liquidation it annuls is l, the
-// documents are the annulment's own, with negative values made positive.
-QString ramoDocumento(Especie especie, Documento documento, bool anulacao)
+// The columns of one branch of the document selection, by name. For an annulment (x) the
+// liquidation it annuls is l, the documents are the annulment's own, with negative values made
+// positive.
+ClassificacaoDespesa colunasDocumento(Especie especie, Documento documento, bool anulacao)
 {
+    const auto texto = [](const char* t) { return QString::fromUtf8(t); };
     const QString sinal = anulacao ? QStringLiteral("-") : QString();
-    QString colunas =
-        QStringLiteral("x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, ").arg(colunasClassificacao(especie));
-    colunas += anulacao
-                   ? QStringLiteral("x.numsuba as nrliquidacao, l.datae as dtliquidacao, x.numsub as nrliquidacaoanl, "
-                                    "x.datae as dtanulacao, ")
-                   : QStringLiteral("x.numsub as nrliquidacao, x.datae as dtliquidacao, ");
-    QString origem = juncoes(especie) + QStringLiteral("\n          join desfor f on f.codif = p.codif");
-    if (anulacao)
-        origem +=
-            QStringLiteral("\n          join viewliq l on l.pkemp = x.pkemp and l.numsub = x.numsuba and l.vadem > 0");
+    ClassificacaoDespesa c{{texto("pkemp"), texto("x.pkemp")},
+                           {texto("numsub"), texto("x.numsub")},
+                           {texto("codorgao"), texto("e.codaudesp")},
+                           {texto("codunidade"), texto("u.codaudesp")}};
+    const ClassificacaoDespesa classificacao =
+        especie == Especie::Corrente ? classificacaoDaDotacao() : classificacaoAnterior();
+    c.insert(c.end(), classificacao.begin(), classificacao.end());
+    c.push_back({texto("nempg"), texto("p.nempg")});
+    c.push_back({texto("dtempenho"), texto("p.datae")});
+    if (anulacao) {
+        c.push_back({texto("nrliquidacao"), texto("x.numsuba")});
+        c.push_back({texto("dtliquidacao"), texto("l.datae")});
+        c.push_back({texto("nrliquidacaoanl"), texto("x.numsub")});
+        c.push_back({texto("dtanulacao"), texto("x.datae")});
+    } else {
+        c.push_back({texto("nrliquidacao"), texto("x.numsub")});
+        c.push_back({texto("dtliquidacao"), texto("x.datae")});
+    }
     switch (documento) {
     case Documento::Nota:
-        colunas += QStringLiteral(R"(1 as ramo, substring(n.tipo_pb from 1 for 1) as tipo_nota,
-               substring(n.nota from 3 for 12) as nota, coalesce(n.serie, 'A') as serie, n.dtlan as dtdocfiscal,
-               case when n.tipo_pb starting with '3' then n.nfe_chave_acesso end as chaveacesso,
-               %1coalesce(n.vlr_bruto, 0) as vldoctotal, %1n.valor as vldocassociado)")
-                       .arg(sinal);
-        origem += QStringLiteral("\n          join nota n on n.pkemp = x.pkemp and n.numsub = x.numsub");
+        c.insert(c.end(),
+                 {{texto("ramo"), texto("1")},
+                  {texto("tipo_nota"), texto("substring(n.tipo_pb from 1 for 1)")},
+                  {texto("nota"), texto("substring(n.nota from 3 for 12)")},
+                  {texto("serie"), texto("coalesce(n.serie, 'A')")},
+                  {texto("dtdocfiscal"), texto("n.dtlan")},
+                  {texto("chaveacesso"), texto("case when n.tipo_pb starting with '3' then n.nfe_chave_acesso end")},
+                  {texto("vldoctotal"), sinal + texto("coalesce(n.vlr_bruto, 0)")},
+                  {texto("vldocassociado"), sinal + texto("n.valor")}});
         break;
     case Documento::DocFiscal:
-        colunas += QStringLiteral(R"(2 as ramo, case substring(df.tipodoc from 1 for 1)
-                   when '5' then '2' when '6' then '6' else '4' end as tipo_nota,
-               df.numdoc as nota, coalesce(df.serie, 'A') as serie, df.datadoc as dtdocfiscal,
-               cast(null as varchar(44)) as chaveacesso, %1df.valordoc as vldoctotal, %1df.valordoc as vldocassociado)")
-                       .arg(sinal);
-        origem +=
-            QStringLiteral("\n          join viewliq_docfiscal df on df.pkemp = x.pkemp and df.numsub = x.numsub");
+        c.insert(c.end(), {{texto("ramo"), texto("2")},
+                           {texto("tipo_nota"), texto("case substring(df.tipodoc from 1 for 1) when '5' then '2' "
+                                                      "when '6' then '6' else '4' end")},
+                           {texto("nota"), texto("df.numdoc")},
+                           {texto("serie"), texto("coalesce(df.serie, 'A')")},
+                           {texto("dtdocfiscal"), texto("df.datadoc")},
+                           {texto("chaveacesso"), texto("cast(null as varchar(44))")},
+                           {texto("vldoctotal"), sinal + texto("df.valordoc")},
+                           {texto("vldocassociado"), sinal + texto("df.valordoc")}});
         break;
     case Documento::Gerado: {
         // The commitment's number and the liquidation's, zero-filled, their last digits kept. An
         // annulment reports the document of the liquidation it annuls, dated as that liquidation
         // for a commitment of the exercise and as the annulment for a carried-over one.
-        const QString numero = anulacao ? QStringLiteral("x.numsuba") : QStringLiteral("x.numsub");
-        const QString data =
-            anulacao && especie == Especie::Corrente ? QStringLiteral("l.datae") : QStringLiteral("x.datae");
-        colunas += QStringLiteral(R"(3 as ramo, '5' as tipo_nota,
-               right('000000' || cast(p.nempg as varchar(12)), 6) || right('000' || cast(%1 as varchar(12)), 3) as nota,
-               'A' as serie, %2 as dtdocfiscal, cast(null as varchar(44)) as chaveacesso,
-               %3x.vadem as vldoctotal, %3x.vadem as vldocassociado)")
-                       .arg(numero, data, sinal);
+        const QString numero = anulacao ? texto("x.numsuba") : texto("x.numsub");
+        c.insert(c.end(), {{texto("ramo"), texto("3")},
+                           {texto("tipo_nota"), texto("'5'")},
+                           {texto("nota"), QStringLiteral("right('000000' || cast(p.nempg as varchar(12)), 6) || "
+                                                          "right('000' || cast(%1 as varchar(12)), 3)")
+                                               .arg(numero)},
+                           {texto("serie"), texto("'A'")},
+                           {texto("dtdocfiscal"),
+                            anulacao && especie == Especie::Corrente ? texto("l.datae") : texto("x.datae")},
+                           {texto("chaveacesso"), texto("cast(null as varchar(44))")},
+                           {texto("vldoctotal"), sinal + texto("x.vadem")},
+                           {texto("vldocassociado"), sinal + texto("x.vadem")}});
         break;
     }
     }
-    colunas +=
-        QStringLiteral(", f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, f.inest, f.inscim, f.cep, f.uf");
-    return QStringLiteral("        select %1 %2\n         where %3 and x.vadem %4 0 and %5")
-        .arg(colunas, origem, condicao(especie), anulacao ? QStringLiteral("<") : QStringLiteral(">"),
-             condicaoDocumento(especie, documento, anulacao));
+    for (const char* coluna :
+         {"nome", "estrangeiro", "estrangeiro_doc", "codtip", "insmf", "inest", "inscim", "cep", "uf"})
+        c.push_back({texto(coluna), QStringLiteral("f.") + texto(coluna)});
+    return c;
 }
 
+// The documents of the month's liquidations (or annulments), in the order they are written.
+// One branch per kind of document and kind of commitment, numbered in that order (k.ramo), all
+// taken in one reading of the month's rows: the notes and the other documents are looked up only
+// for the branches of their kind.
 QString selecaoDocumentos(bool anulacao)
 {
-    QStringList ramos;
+    struct Ramo {
+        int numero;
+        Especie especie;
+        Documento documento;
+    };
+    std::vector<Ramo> ramos;
     for (const Documento documento : kDocumentos)
         for (const Especie especie : kEspecies)
-            ramos << ramoDocumento(especie, documento, anulacao);
-    return sqlUniao(ramos, QStringLiteral("pkemp, numsub, ramo, dtdocfiscal, nota"));
+            ramos.push_back({static_cast<int>(ramos.size()) + 1, especie, documento});
+    // The numbers of the branches that take `quais`.
+    const auto numeros = [&](const std::function<bool(const Ramo&)>& quais) {
+        QStringList n;
+        for (const Ramo& r : ramos)
+            if (quais(r))
+                n << QString::number(r.numero);
+        return n.join(QStringLiteral(", "));
+    };
+
+    PorRamo condicoes;
+    for (const Ramo& r : ramos)
+        condicoes.append({r.numero, condicaoEspecie(r.especie) + QStringLiteral(" and ") +
+                                        condicaoDocumento(r.especie, r.documento, anulacao)});
+    QStringList colunas;
+    const ClassificacaoDespesa nomes = colunasDocumento(ramos.front().especie, ramos.front().documento, anulacao);
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        PorRamo expressoes;
+        for (const Ramo& r : ramos)
+            expressoes.append({r.numero, colunasDocumento(r.especie, r.documento, anulacao)[i].expressao});
+        colunas << sqlPorRamo(expressoes, QStringLiteral("k")) + QStringLiteral(" as ") + nomes[i].nome;
+    }
+    PorRamo unidade;
+    for (const Ramo& r : ramos)
+        unidade.append({r.numero, codigoUnidade(r.especie)});
+
+    const QString linha =
+        QStringLiteral(R"(
+        select %1
+          from viewliq x
+          join despes p on p.pkemp = x.pkemp
+          join desdis d on d.ficha = p.ficha
+          join tabempresa e on e.empresa = d.empresa
+          join desfor f on f.codif = p.codif%2
+          %3
+          left join tabunidade u on u.codlo = %4
+          left join nota n on k.ramo in (%5) and n.pkemp = x.pkemp and n.numsub = x.numsub
+          left join viewliq_docfiscal df on k.ramo in (%6) and df.pkemp = x.pkemp and df.numsub = x.numsub
+         where %7 and x.vadem %8 0 and k.ramo is not null and (k.ramo in (%9) or u.codlo is not null)
+           and (k.ramo not in (%5) or n.codigo is not null) and (k.ramo not in (%6) or df.pkemp is not null))")
+            .arg(colunas.join(QStringLiteral(",\n               ")),
+                 anulacao ? QStringLiteral("\n          join viewliq l on l.pkemp = x.pkemp and "
+                                           "l.numsub = x.numsuba and l.vadem > 0")
+                          : QString(),
+                 sqlJuncaoRamos(condicoes, QStringLiteral("k")), sqlPorRamo(unidade, QStringLiteral("k")),
+                 numeros([](const Ramo& r) { return r.documento == Documento::Nota; }),
+                 numeros([](const Ramo& r) { return r.documento == Documento::DocFiscal; }), doMes(),
+                 anulacao ? QStringLiteral("<") : QStringLiteral(">"),
+                 numeros([](const Ramo& r) { return r.especie == Especie::Restos; }));
+    return sqlUniao({linha}, QStringLiteral("pkemp, numsub, ramo, dtdocfiscal, nota"));
 }
 
 // The classification, the commitment and the liquidation that open every record; dotOrigP2001 is
@@ -327,27 +417,25 @@ const LeiauteArquivo& leiauteALQ()
 
 void LQD(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString responsavel = sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Liquidacao, QStringLiteral("d.empresa"));
     QStringList ramos;
     for (const Especie especie : kEspecies) {
         ramos << QStringLiteral(
                      R"(        select x.pkemp, x.numsub, %1, p.nempg, p.datae as dtempenho, x.numsub as nrliquidacao,
-               x.datae as dtliquidacao, '%2' as tipoliquidacao, x.vadem, x.produ, %3,
-               rm.cpf as cpfresp, rm.nome as nomeresp %4
-          %5
-         where %6 and x.vadem > 0)")
+               x.datae as dtliquidacao, '%2' as tipoliquidacao, x.vadem, x.produ, %3 %4
+         where %5 and x.vadem > 0)")
                      .arg(colunasClassificacao(especie),
                           especie == Especie::Corrente ? QStringLiteral("1") : QStringLiteral("2"), fonte(especie),
-                          juncoes(especie), responsavel, condicao(especie));
+                          juncoes(especie), condicao(especie));
     }
     ConjuntoDados cds;
     a.SQL(cds, sqlUniao(ramos, QStringLiteral("tipoliquidacao, codorgao, codunidade, nempg, numsub")));
+    const ResponsavelDoMes responsavel = lerResponsavelDoMes(a, FuncaoResponsavel::Liquidacao);
     ConjuntoDados documentos;
     a.Abrir(documentos, selecaoDocumentos(false));
 
     for (const Linha l : cds) {
         const ValoresBloco cabecalho = liquidacao(l);
-        a.gravar(u"10", {cabecalho, l["tipoliquidacao"], l["vadem"], l["nomeresp"], l["cpfresp"], l["produ"]});
+        a.gravar(u"10", {cabecalho, l["tipoliquidacao"], l["vadem"], responsavel.nome, responsavel.cpf, l["produ"]});
         a.gravar(u"11", {cabecalho, codFonteRecurso(l), l["vadem"]});
 
         documentos.filtrar({"pkemp", "numsub"}, {l["pkemp"], l["numsub"]});

@@ -5,75 +5,168 @@
 #include "credor.h"
 #include "fonte_recurso.h"
 #include "responsavel_mes.h"
+#include "selecao.h"
 #include "tdmarqs.h"
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
 // The kinds of payment, told apart by the commitment's budget line. Among annulments, those on
 // commitments of advances ('AD', 'DA') that refer to another commitment (pkempa) reach the
-// annulled order through that commitment, not through their own liquidation.
-enum class Especie { Orcamentaria, Restos, Extra, Adiantamento };
+// annulled order through that commitment, not through their own liquidation. A selection of
+// several kinds numbers each row by the kind it is reported as (k.ramo).
+enum class Especie { Orcamentaria = 1, Restos = 2, Extra = 3, Adiantamento = 4 };
+using Especies = std::vector<Especie>;
+
+QString numero(Especie especie)
+{
+    return QString::number(static_cast<int>(especie));
+}
+
+bool contem(const Especies& especies, Especie especie)
+{
+    return std::find(especies.begin(), especies.end(), especie) != especies.end();
+}
+
+// An expression that differs by kind, for the row's kind (k.ramo).
+QString porEspecie(const Especies& especies, const std::function<QString(Especie)>& expressao)
+{
+    PorRamo e;
+    for (const Especie especie : especies)
+        e.append({static_cast<int>(especie), expressao(especie)});
+    return sqlPorRamo(e, QStringLiteral("k"));
+}
+
+QString colunaPorEspecie(const Especies& especies, const QString& nome,
+                         const std::function<QString(Especie)>& expressao)
+{
+    return porEspecie(especies, expressao) + QStringLiteral(" as ") + nome;
+}
 
 // What the court knows a payment by, for the payment line r of the commitment p on the budget
 // line d of the entity e, with the unit u: the classification, the commitment's number and the
 // order's type.
-QString colunasClassificacao(Especie especie)
+ClassificacaoDespesa classificacao(Especie especie)
 {
-    const QString orgaoEUnidade = QStringLiteral("e.codaudesp as codorgao, u.codaudesp as codunidade, ");
+    ClassificacaoDespesa c{{QStringLiteral("codorgao"), QStringLiteral("e.codaudesp")},
+                           {QStringLiteral("codunidade"), QStringLiteral("u.codaudesp")}};
+    auto juntar = [&c](const ClassificacaoDespesa& mais) { c.insert(c.end(), mais.begin(), mais.end()); };
     switch (especie) {
     case Especie::Orcamentaria:
     case Especie::Adiantamento:
+        juntar(classificacaoDaDotacao());
         // Interest and debt amortisation are paid by orders of their own type.
-        return orgaoEUnidade + colunas(classificacaoDaDotacao()) +
-               QStringLiteral(", p.nempg, case when p.elemento in ('21', '22', '71') then '8' else '2' end as tipoop");
+        juntar({{QStringLiteral("nempg"), QStringLiteral("p.nempg")},
+                {QStringLiteral("tipoop"),
+                 QStringLiteral("case when p.elemento in ('21', '22', '71') then '8' else '2' end")}});
+        break;
     case Especie::Restos:
-        return orgaoEUnidade + colunas(classificacaoAnterior()) + QStringLiteral(", p.nempg, '3' as tipoop");
+        juntar(classificacaoAnterior());
+        juntar(
+            {{QStringLiteral("nempg"), QStringLiteral("p.nempg")}, {QStringLiteral("tipoop"), QStringLiteral("'3'")}});
+        break;
     case Especie::Extra:
-        return orgaoEUnidade + QStringLiteral("'0000' as programa, '00' as funcao, '000' as subfuncao, "
-                                              "'0000' as projativ, '00000000' as elementodespesa, 0 as nempg, "
-                                              "'9' as tipoop");
+        juntar({{QStringLiteral("programa"), QStringLiteral("'0000'")},
+                {QStringLiteral("funcao"), QStringLiteral("'00'")},
+                {QStringLiteral("subfuncao"), QStringLiteral("'000'")},
+                {QStringLiteral("projativ"), QStringLiteral("'0000'")},
+                {QStringLiteral("elementodespesa"), QStringLiteral("'00000000'")},
+                {QStringLiteral("nempg"), QStringLiteral("0")},
+                {QStringLiteral("tipoop"), QStringLiteral("'9'")}});
+        break;
+    }
+    return c;
+}
+
+QString colunasClassificacao(const Especies& especies)
+{
+    const ClassificacaoDespesa nomes = classificacao(especies.front());
+    QStringList c;
+    for (size_t i = 0; i < nomes.size(); ++i)
+        c << colunaPorEspecie(especies, nomes[i].nome,
+                              [i](Especie especie) { return classificacao(especie)[i].expressao; });
+    return c.join(QStringLiteral(", "));
+}
+
+// Which payment lines of the month a kind takes, by the commitment p and its budget line d. When
+// the advances that refer to another commitment are a kind of their own, the budget kind leaves
+// them out.
+QString condicaoEspecie(Especie especie, const Especies& especies)
+{
+    switch (especie) {
+    case Especie::Orcamentaria:
+        return contem(especies, Especie::Adiantamento)
+                   ? QStringLiteral(
+                         "d.extra = 'N' and not (coalesce(p.tpem, '') in ('AD', 'DA') and p.pkempa is not null)")
+                   : QStringLiteral("d.extra = 'N'");
+    case Especie::Adiantamento: return QStringLiteral("d.extra = 'N' and p.tpem in ('AD', 'DA')");
+    case Especie::Restos: return QStringLiteral("d.balco starting with '3211'");
+    case Especie::Extra: return QStringLiteral("d.extra = 'S' and coalesce(d.balco, '') not starting with '3211'");
     }
     return {};
 }
 
-// The payment lines with their commitment, budget line, entity and the unit the court knows the
-// payment by: the line's; for a commitment carried over, the one it had then, which the court may
-// not know ("00"); for an extra-budget payment, the extra-budget item's (of the line's entity:
-// items are numbered within each entity).
-QString juncoes(Especie especie)
+// The unit the court knows a payment by: the budget line's; for a commitment carried over, the
+// one it had then, which the court may not know ("00"); for an extra-budget payment, the
+// extra-budget item's (of the line's entity: items are numbered within each entity).
+QString codigoUnidade(Especie especie)
 {
+    switch (especie) {
+    case Especie::Orcamentaria:
+    case Especie::Adiantamento: return QStringLiteral("d.codlo");
+    case Especie::Restos: return QStringLiteral("p.codlo_ant");
+    case Especie::Extra: return QStringLiteral("x.codlo_ex");
+    }
+    return {};
+}
+
+bool unidadeObrigatoria(Especie especie)
+{
+    return especie == Especie::Orcamentaria || especie == Especie::Adiantamento;
+}
+
+// The payment lines r with their commitment p, budget line d, entity e, the unit u and one row
+// per kind the line is reported as (k.ramo): a line meets one kind's condition, or two (a
+// carried-over budget line that is also of the exercise; an advance's commitment on a
+// carried-over line), and is reported once for each, the month's lines read once for all kinds.
+QString juncoes(const Especies& especies)
+{
+    PorRamo condicoes;
+    for (const Especie especie : especies)
+        condicoes.append({static_cast<int>(especie), condicaoEspecie(especie, especies)});
     QString j = QStringLiteral(R"(
           from rateio_pagamento r
           join despes p on p.pkemp = r.pkemp
           join desdis d on d.ficha = p.ficha
-          join tabempresa e on e.empresa = d.empresa)");
-    switch (especie) {
-    case Especie::Orcamentaria:
-    case Especie::Adiantamento: return j + QStringLiteral("\n          join tabunidade u on u.codlo = d.codlo");
-    case Especie::Restos: return j + QStringLiteral("\n          left join tabunidade u on u.codlo = p.codlo_ant");
-    case Especie::Extra:
-        return j + QStringLiteral(R"(
-          left join extra x on x.extra = d.ficha_extra and x.empresa = d.empresa
-          left join tabunidade u on u.codlo = x.codlo_ex)");
-    }
-    return j;
+          join tabempresa e on e.empresa = d.empresa
+          %1)")
+                    .arg(sqlJuncaoRamos(condicoes, QStringLiteral("k")));
+    if (contem(especies, Especie::Extra))
+        j += QStringLiteral("\n          left join extra x on k.ramo = %1 and x.extra = d.ficha_extra and "
+                            "x.empresa = d.empresa")
+                 .arg(numero(Especie::Extra));
+    return j + QStringLiteral("\n          left join tabunidade u on u.codlo = ") + porEspecie(especies, codigoUnidade);
 }
 
-// The lines of the month of the run's entity of one kind.
-QString condicao(Especie especie)
+// The lines of the month of the run's entity that are of a kind, with the unit their kind needs.
+QString condicao(const Especies& especies)
 {
-    const QString doMes = QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("r.dtlan"));
-    switch (especie) {
-    case Especie::Orcamentaria: return doMes + QStringLiteral(" and d.extra = 'N'");
-    case Especie::Adiantamento: return doMes + QStringLiteral(" and d.extra = 'N' and p.tpem in ('AD', 'DA')");
-    case Especie::Restos: return doMes + QStringLiteral(" and d.balco starting with '3211'");
-    case Especie::Extra:
-        return doMes + QStringLiteral(" and d.extra = 'S' and coalesce(d.balco, '') not starting with '3211'");
-    }
-    return doMes;
+    QString c = QStringLiteral("d.empresa = :entidade and ") + sqlNoMes(QStringLiteral("r.dtlan")) +
+                QStringLiteral(" and k.ramo is not null");
+    QStringList semUnidade;
+    for (const Especie especie : especies)
+        if (!unidadeObrigatoria(especie))
+            semUnidade << numero(especie);
+    if (semUnidade.size() < static_cast<int>(especies.size()))
+        c += semUnidade.isEmpty()
+                 ? QStringLiteral(" and u.codlo is not null")
+                 : QStringLiteral(" and (k.ramo in (%1) or u.codlo is not null)").arg(semUnidade.join(u", "));
+    return c;
 }
 
 // The court's document type: a bank list, or the kind of financial document.
@@ -189,29 +282,28 @@ ValoresBloco abertura(const Linha& l)
 
 // ---- OPS
 
-const Especie kEspecies[] = {Especie::Orcamentaria, Especie::Restos, Especie::Extra};
-
-// One row per payment line of the month of the kinds, with the classification; the inscription
-// date and the extra-budget number are the court's: the commitment's date and 999999 for a
-// commitment, the payment's date and the order's number for an extra-budget payment.
+// One row per payment line of the month and kind, with the classification; the inscription date
+// and the extra-budget number are the court's: the commitment's date and 999999 for a commitment,
+// the payment's date and the order's number for an extra-budget payment.
 QString linhasOPS(bool extra)
 {
-    QStringList ramos;
-    for (const Especie especie : kEspecies) {
-        if (especie == Especie::Extra && !extra)
-            continue;
-        const bool ehExtra = especie == Especie::Extra;
-        ramos << QStringLiteral(R"(
+    Especies especies{Especie::Orcamentaria, Especie::Restos};
+    if (extra)
+        especies.push_back(Especie::Extra);
+    const auto ehExtra = [](Especie especie) { return especie == Especie::Extra; };
+    return QStringLiteral(R"(
         select r.ordpg, r.pkemp, r.numsub, r.dtlan, r.valor, r.conta as contabanco, r.contad as contadbanco,
-               r.cheqn, r.tipodocfinan, r.ordpgseq as nroop, d.empresa, %1,
-               %2 as dtinscricao, %3 as nrextra %4
+               r.cheqn, r.tipodocfinan, r.ordpgseq as nroop, %1,
+               %2, %3 %4
          where %5)")
-                     .arg(colunasClassificacao(especie),
-                          ehExtra ? QStringLiteral("r.dtlan") : QStringLiteral("p.datae"),
-                          ehExtra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie),
-                          condicao(especie));
-    }
-    return ramos.join(QStringLiteral("\n        union all"));
+        .arg(colunasClassificacao(especies),
+             colunaPorEspecie(
+                 especies, QStringLiteral("dtinscricao"),
+                 [&](Especie e) { return ehExtra(e) ? QStringLiteral("r.dtlan") : QStringLiteral("p.datae"); }),
+             colunaPorEspecie(
+                 especies, QStringLiteral("nrextra"),
+                 [&](Especie e) { return ehExtra(e) ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"); }),
+             juncoes(especies), condicao(especies));
 }
 
 // A payment order is reported per commitment and payment date; its details are matched by the
@@ -397,18 +489,16 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
 {
     ConjuntoDados pagamentos;
     a.SQL(pagamentos, somadas(QStringLiteral(R"(
-        select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, o.produ,
-               rm.cpf as cpfresp, rm.nome as nomeresp
+        select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, o.produ
           from (%1) t
           join ordpag o on o.ordpg = t.ordpg
-          join desfor f on f.codif = o.codif
-          %2)")
-                                  .arg(linhasOPS(true), sqlJuncaoResponsavelDoMes(FuncaoResponsavel::Empenho,
-                                                                                  QStringLiteral("t.empresa"))),
+          join desfor f on f.codif = o.codif)")
+                                  .arg(linhasOPS(true)),
                               kPagamento + QStringList{"dtinscricao", "nome", "estrangeiro", "estrangeiro_doc",
-                                                       "codtip", "insmf", "produ", "cpfresp", "nomeresp", "nrextra"},
+                                                       "codtip", "insmf", "produ", "nrextra"},
                               Sentido::Pagamento) +
                           QStringLiteral("\n         order by nempg, nroop, dtlan, ordpg, pkemp"));
+    const ResponsavelDoMes responsavel = lerResponsavelDoMes(a, FuncaoResponsavel::Empenho);
 
     // The liquidations paid, of commitments only (an extra-budget order reports none).
     ConjuntoDados liquidacoes;
@@ -473,7 +563,8 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
         a.gravar(u"10",
                  {abertura(l), l["tipoop"],
                   extra ? QStringLiteral("00000000") : TDMArqs::Ret(TipoCampo::DSBarra, l["dtinscricao"].texto(), 8),
-                  l["dtlan"], l["valor"], valoresCredor(l), l["produ"], l["cpfresp"], l["nomeresp"], l["nrextra"]});
+                  l["dtlan"], l["valor"], valoresCredor(l), l["produ"], responsavel.cpf, responsavel.nome,
+                  l["nrextra"]});
 
         if (!extra) {
             liquidacoes.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
@@ -523,51 +614,64 @@ namespace {
 // liquidation, the account the one of the line's commitment's credit order, or the line's own
 // when the commitment has none. An advance that refers to no other commitment is an ordinary
 // commitment here: its payment is annulled through its own liquidation's annulment.
-QString ramoAnulacao(Especie especie)
-{
-    if (especie == Especie::Adiantamento)
-        return QStringLiteral(R"(
-        select oa.ordpg, oa.ordpg as ordpg_ant, ad.pkemp, 0 as numsuba, r.pkemp as pkemplinha, r.numsub, %1,
-               r.dtlan as dtanulacao, oa.ordpgseq as nranulacaoop, oa.ordpgseq as nroop, p.datae as dtinscricao,
-               oa.dtpag as dtemissao, ds.produ, p.codif, 999999 as nrextra, oa.bordero,
-               case when oc.ordcre is null then r.conta else oc.conta end as contabanco,
-               case when oc.ordcre is null then r.contad else oc.contad end as contadbanco, r.cheqn, r.tipodocfinan,
-               ds.pkemp as pkempliq, ds.numsub as numliq, r.valor
-          %2
-          join despes ad on ad.pkemp = p.pkempa
-          join dessub ds on ds.pkemp = ad.pkemp
-           and ds.numsub = (select min(l.numsub) from dessub l where l.pkemp = ad.pkemp and l.vadem > 0)
-          join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsub
-          join ordpag oa on oa.ordpg = s.ordpg
-          left join ordcre oc on oc.ordcre = p.ordcre
-         where %3)")
-            .arg(colunasClassificacao(especie), juncoes(especie), condicao(especie));
-    const bool extra = especie == Especie::Extra;
-    return QStringLiteral(R"(
-        select r.ordpg, oa.ordpg as ordpg_ant, r.pkemp, coalesce(ds.numsuba, 0) as numsuba, r.pkemp as pkemplinha,
-               r.numsub, %1, r.dtlan as dtanulacao, r.ordpgseq as nranulacaoop, oa.ordpgseq as nroop,
-               %2 as dtinscricao, oa.dtpag as dtemissao, o.produ, o.codif, %3 as nrextra, oa.bordero,
-               r.conta as contabanco, r.contad as contadbanco, r.cheqn, r.tipodocfinan, ds.pkemp as pkempliq,
-               ds.numsuba as numliq, r.valor
-          %4
-          join ordpag o on o.ordpg = r.ordpg
-          join dessub ds on ds.pkemp = r.pkemp and ds.numsub = r.numsub
-          join subord s on s.pkemp = ds.pkemp and s.numsub = ds.numsuba
-          join ordpag oa on oa.ordpg = s.ordpg
-         where %5%6)")
-        .arg(colunasClassificacao(especie), extra ? QStringLiteral("cast(null as date)") : QStringLiteral("p.datae"),
-             extra ? QStringLiteral("r.ordpgseq") : QStringLiteral("999999"), juncoes(especie), condicao(especie),
-             especie == Especie::Orcamentaria
-                 ? QStringLiteral(" and not (coalesce(p.tpem, '') in ('AD', 'DA') and p.pkempa is not null)")
-                 : QString());
-}
-
+//
+// Every kind is taken in the same reading of the month's lines: the joins of the advances (ad, the
+// first liquidation ds, the credit order oc) and of the others (the annulment's order o, its own
+// liquidation ds) are each made for its kind alone, and a line whose kind finds no annulled order
+// is left out, as an inner join would.
 QString linhasAOP()
 {
-    QStringList ramos;
-    for (const Especie especie : {Especie::Orcamentaria, Especie::Adiantamento, Especie::Restos, Especie::Extra})
-        ramos << ramoAnulacao(especie);
-    return ramos.join(QStringLiteral("\n        union all"));
+    const Especies especies{Especie::Orcamentaria, Especie::Adiantamento, Especie::Restos, Especie::Extra};
+    const QString adiantamento = numero(Especie::Adiantamento);
+    // `doAdiantamento` for an advance, `outra` for the other kinds.
+    const auto se = [&](const QString& doAdiantamento, const QString& outra) -> QString {
+        return porEspecie(especies, [&](Especie e) { return e == Especie::Adiantamento ? doAdiantamento : outra; });
+    };
+    const auto coluna = [&](const char* nome, const char* doAdiantamento, const char* outra) -> QString {
+        return se(QString::fromUtf8(doAdiantamento), QString::fromUtf8(outra)) + QStringLiteral(" as ") +
+               QString::fromUtf8(nome);
+    };
+    const auto doExtra = [&](const char* nome, const char* extra, const char* outra) -> QString {
+        return colunaPorEspecie(especies, QString::fromUtf8(nome),
+                                [&](Especie e) { return QString::fromUtf8(e == Especie::Extra ? extra : outra); });
+    };
+    const QStringList colunas{
+        coluna("ordpg", "oa.ordpg", "r.ordpg"),
+        QStringLiteral("oa.ordpg as ordpg_ant"),
+        coluna("pkemp", "ad.pkemp", "r.pkemp"),
+        coluna("numsuba", "0", "coalesce(ds.numsuba, 0)"),
+        QStringLiteral("r.pkemp as pkemplinha, r.numsub"),
+        colunasClassificacao(especies),
+        QStringLiteral("r.dtlan as dtanulacao"),
+        coluna("nranulacaoop", "oa.ordpgseq", "r.ordpgseq"),
+        QStringLiteral("oa.ordpgseq as nroop"),
+        doExtra("dtinscricao", "cast(null as date)", "p.datae"),
+        QStringLiteral("oa.dtpag as dtemissao"),
+        coluna("produ", "ds.produ", "o.produ"),
+        coluna("codif", "p.codif", "o.codif"),
+        doExtra("nrextra", "r.ordpgseq", "999999"),
+        QStringLiteral("oa.bordero"),
+        coluna("contabanco", "case when oc.ordcre is null then r.conta else oc.conta end", "r.conta"),
+        coluna("contadbanco", "case when oc.ordcre is null then r.contad else oc.contad end", "r.contad"),
+        QStringLiteral("r.cheqn, r.tipodocfinan, ds.pkemp as pkempliq"),
+        coluna("numliq", "ds.numsub", "ds.numsuba"),
+        QStringLiteral("r.valor"),
+    };
+    return QStringLiteral(R"(
+        select %1 %2
+          left join ordpag o on k.ramo <> %3 and o.ordpg = r.ordpg
+          left join despes ad on k.ramo = %3 and ad.pkemp = p.pkempa
+          left join dessub ds on ds.pkemp = %4
+           and ds.numsub = %5
+          left join subord s on s.pkemp = ds.pkemp and s.numsub = %6
+          left join ordpag oa on oa.ordpg = s.ordpg
+          left join ordcre oc on k.ramo = %3 and oc.ordcre = p.ordcre
+         where %7 and oa.ordpg is not null and (k.ramo = %3 or o.ordpg is not null))")
+        .arg(colunas.join(QStringLiteral(",\n               ")), juncoes(especies), adiantamento,
+             se(QStringLiteral("ad.pkemp"), QStringLiteral("r.pkemp")),
+             se(QStringLiteral("(select min(l.numsub) from dessub l where l.pkemp = ad.pkemp and l.vadem > 0)"),
+                QStringLiteral("r.numsub")),
+             se(QStringLiteral("ds.numsub"), QStringLiteral("ds.numsuba")), condicao(especies));
 }
 
 // An annulment is reported per annulment order, commitment and date; its details are matched by
