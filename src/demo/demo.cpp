@@ -141,6 +141,19 @@ void Demo::inserir(const QString& tabela, const QStringList& colunas, const QLis
     t.confirmar();
 }
 
+void Insercao::inserir(QVariantList linha)
+{
+    m_linhas.append(std::move(linha));
+    if (m_linhas.size() >= 5'000)
+        gravar();
+}
+
+void Insercao::gravar()
+{
+    m_d.inserir(m_tabela, m_colunas, m_linhas);
+    m_linhas.clear();
+}
+
 void Demo::executar(const QString& sql, const QVariantList& parametros)
 {
     // The demo's database is new and ours alone: a long statement here is working, never waiting

@@ -62,6 +62,29 @@ private:
     QHash<QString, int> m_sequencias;
 };
 
+// Rows of one table written as they are made, a few thousand at a time, each batch in a
+// transaction of its own: a demo of a large scale never holds a year of rows in memory, nor the
+// engine a transaction of millions of them. The rows reach the table in the order given;
+// `gravar` writes the last batch and must be called once the rows are all given.
+class Insercao {
+public:
+    Insercao(Demo& d, QString tabela, QStringList colunas)
+        : m_d(d)
+        , m_tabela(std::move(tabela))
+        , m_colunas(std::move(colunas))
+    {
+    }
+
+    void inserir(QVariantList linha);
+    void gravar();
+
+private:
+    Demo& m_d;
+    const QString m_tabela;
+    const QStringList m_colunas;
+    QList<QVariantList> m_linhas;
+};
+
 // The entities of the demo, by code.
 namespace DemoEntidades {
 constexpr int Prefeitura = 1;

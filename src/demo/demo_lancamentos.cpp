@@ -92,10 +92,12 @@ struct Subconta {
 };
 
 // What the payments of a commitment of the budget need: its document and the account of what is
-// owed for it.
+// owed for it. One is kept for every commitment of the year, so it holds its number and the
+// place of its line's classification among the few that all commitments share.
 struct Despesa {
-    Documento documento;
-    QString aPagar;
+    int classificacao; // in m_classificacoes
+    qint64 nempg;
+    bool folha;
 };
 
 // The lines of one payment order on one commitment and day, as they were read.
@@ -137,6 +139,10 @@ private:
     std::map<std::pair<int, int>, int> m_indiceSubconta;
     // The commitments of the budget, by key, as their entries named them.
     QHash<qint64, Despesa> m_despesas;
+    // Their documents but for the number: unit, programme, function, sub-function, action and
+    // economic category; and where each is in that list.
+    std::vector<Documento> m_classificacoes;
+    QHash<QString, int> m_indiceClassificacao;
     // The number of the order that paid each liquidation (commitment and liquidation number).
     QHash<std::pair<qint64, qint64>, QVariant> m_ordemDaLiquidacao;
 };
@@ -363,7 +369,17 @@ void Lancamentos::empenhos()
         const bool folha = e["grupodespesa"].inteiro() == 1;
         const QString variacao = folha ? QStringLiteral("311110100") : QStringLiteral("332110100");
         const QString aPagar = folha ? QStringLiteral("211110101") : QStringLiteral("213110100");
-        m_despesas.insert(e["pkemp"].inteiro(), Despesa{doc, aPagar});
+        const QStringList classificacao{e["uo"].texto(),        e["programa"].texto(), e["funcao"].texto(),
+                                        e["subfuncao"].texto(), e["projativ"].texto(), e["cdcatec"].texto()};
+        const QString chaveClassificacao = classificacao.join(u'|');
+        auto indice = m_indiceClassificacao.constFind(chaveClassificacao);
+        if (indice == m_indiceClassificacao.constEnd()) {
+            Documento semNumero = doc;
+            semNumero.remove(QStringLiteral("ndoc"));
+            m_classificacoes.push_back(semNumero);
+            indice = m_indiceClassificacao.insert(chaveClassificacao, int(m_classificacoes.size()) - 1);
+        }
+        m_despesas.insert(e["pkemp"].inteiro(), Despesa{*indice, e["nempg"].inteiro(), folha});
         liquidacoes.filtrar({"pkemp"}, {e["pkemp"]});
         for (const Linha q : liquidacoes) {
             const QDate dataLiquidacao = q["datae"].data();
@@ -508,8 +524,10 @@ void Lancamentos::pagamento(const ConjuntoDados& linhas, const Pagamento& p, Con
             const auto despesa = m_despesas.constFind(p.pkemp);
             if (despesa == m_despesas.constEnd())
                 return;
-            doc = despesa->documento;
-            aPagar = despesa->aPagar;
+            doc = m_classificacoes[static_cast<size_t>(despesa->classificacao)];
+            doc.insert(QStringLiteral("ndoc"), despesa->nempg);
+            if (despesa->folha)
+                aPagar = QStringLiteral("211110101");
         } else {
             // A commitment carried over is reported with the classification it had then; one
             // whose unit of then the court does not know is left for its own file to report.

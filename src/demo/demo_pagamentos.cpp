@@ -55,7 +55,17 @@ const Retencao retencoes[] = {
 
 class Pagamentos {
 public:
-    explicit Pagamentos(Demo& d) : m_d(d) {}
+    explicit Pagamentos(Demo& d)
+        : m_d(d)
+        , m_ordens(d, QStringLiteral("ordpag"), {"ordpg", "empresa", "ordpgseq", "dtpag", "codif", "bordero", "produ"})
+        , m_vinculos(d, QStringLiteral("subord"), {"ordpg", "pkemp", "numsub"})
+        , m_linhas(d, QStringLiteral("rateio_pagamento"),
+                   {"id", "ordpg", "empresa", "pkemp", "nempg", "ordpgseq", "numsub", "dtlan", "valor", "conta",
+                    "contad", "cheqn", "tipodocfinan"})
+        , m_receitas(d, QStringLiteral("receit"),
+                     {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "pkemp", "numsub", "nlanc_anula"})
+    {
+    }
 
     struct Ordem {
         int ordpg;
@@ -67,16 +77,17 @@ public:
     {
         const Ordem o{m_d.proximoId(QStringLiteral("ordpag")),
                       m_d.proximoId(QStringLiteral("ordpgseq-%1").arg(empresa)), empresa};
-        m_ordens.append(QVariantList{o.ordpg, empresa, o.ordpgseq, data, codif, bordero ? "S" : "N", produ.left(1000)});
+        m_ordens.inserir(
+            QVariantList{o.ordpg, empresa, o.ordpgseq, data, codif, bordero ? "S" : "N", produ.left(1000)});
         return o;
     }
 
-    void vincular(const Ordem& o, int pkemp, int numsub) { m_vinculos.append(QVariantList{o.ordpg, pkemp, numsub}); }
+    void vincular(const Ordem& o, int pkemp, int numsub) { m_vinculos.inserir(QVariantList{o.ordpg, pkemp, numsub}); }
 
     void linha(const Ordem& o, int pkemp, int nempg, int numsub, const QDate& data, qint64 centavos,
                const ContaBancaria* conta, const QString& cheqn, int tipo)
     {
-        m_linhas.append(
+        m_linhas.inserir(
             QVariantList{m_d.proximoId(QStringLiteral("rateio_pagamento")), o.ordpg, o.empresa, pkemp, nempg,
                          o.ordpgseq, numsub, data, valor(centavos), conta ? QVariant(conta->conta) : QVariant(),
                          conta ? QVariant(conta->contad) : QVariant(), cheqn, tipo ? QVariant(tipo) : QVariant()});
@@ -91,8 +102,8 @@ public:
         const ContaBancaria conta{3, 1};
         linha(o, pkemp, nempg, numsub, data, centavos, nullptr, QStringLiteral("DESCON"), 0);
         const int nlanc = m_d.proximoId(QStringLiteral("receit"));
-        m_receitas.append(QVariantList{nlanc, ficha, data, valor(centavos), conta.conta, conta.contad, pkemp, numsub,
-                                       anula ? QVariant(anula) : QVariant()});
+        m_receitas.inserir(QVariantList{nlanc, ficha, data, valor(centavos), conta.conta, conta.contad, pkemp, numsub,
+                                        anula ? QVariant(anula) : QVariant()});
         return nlanc;
     }
 
@@ -108,24 +119,18 @@ public:
 
     void gravar()
     {
-        m_d.inserir(QStringLiteral("ordpag"), {"ordpg", "empresa", "ordpgseq", "dtpag", "codif", "bordero", "produ"},
-                    m_ordens);
-        m_d.inserir(QStringLiteral("subord"), {"ordpg", "pkemp", "numsub"}, m_vinculos);
-        m_d.inserir(QStringLiteral("rateio_pagamento"),
-                    {"id", "ordpg", "empresa", "pkemp", "nempg", "ordpgseq", "numsub", "dtlan", "valor", "conta",
-                     "contad", "cheqn", "tipodocfinan"},
-                    m_linhas);
-        m_d.inserir(QStringLiteral("receit"),
-                    {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "pkemp", "numsub", "nlanc_anula"},
-                    m_receitas);
+        m_ordens.gravar();
+        m_vinculos.gravar();
+        m_linhas.gravar();
+        m_receitas.gravar();
     }
 
 private:
     Demo& m_d;
-    QList<QVariantList> m_ordens;
-    QList<QVariantList> m_vinculos;
-    QList<QVariantList> m_linhas;
-    QList<QVariantList> m_receitas;
+    Insercao m_ordens;
+    Insercao m_vinculos;
+    Insercao m_linhas;
+    Insercao m_receitas;
 };
 
 // What a liquidation's payment was: its order and how it was paid, so that an annulment gives it
