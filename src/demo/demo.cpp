@@ -182,6 +182,17 @@ int Demo::proximoId(const QString& sequencia)
     return ++m_sequencias[sequencia];
 }
 
+void Demo::porFaixas(const QString& tabela, const QString& coluna, const std::function<void(qint64, qint64)>& faixa)
+{
+    ConjuntoDados limites;
+    limites.abrir(db, QStringLiteral("select min(%1), max(%1) from %2").arg(coluna, tabela));
+    if (limites[0][0].isNull())
+        return;
+    constexpr qint64 largura = 10'000;
+    for (qint64 de = limites[0][0].inteiro(), ate = limites[0][1].inteiro(); de <= ate; de += largura)
+        faixa(de, de + largura - 1);
+}
+
 void gerarDemo(const OpcoesDemo& opcoes)
 {
     if (opcoes.exercicio < 2000 || opcoes.exercicio > 2099)

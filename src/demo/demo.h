@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <cstdint>
+#include <functional>
 
 // The demo municipality: a fictional town of the state of GO with its suite database and the
 // shared chart-of-accounts database, for trying the module and for the benchmarks.
@@ -57,6 +58,10 @@ public:
     QDate data(int mes, int dia) const;
     // A key not used before in this demo, for tables whose key the suite numbers itself.
     int proximoId(const QString& sequencia);
+    // Calls `faixa` with ranges of the integer key `coluna` of `tabela` (fixed names of ours), in
+    // order, from its least value to its greatest: a part that walks a large table in key order
+    // reads it a piece at a time instead of holding the year.
+    void porFaixas(const QString& tabela, const QString& coluna, const std::function<void(qint64, qint64)>& faixa);
 
 private:
     QHash<QString, int> m_sequencias;

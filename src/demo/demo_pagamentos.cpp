@@ -186,10 +186,15 @@ void demoPagamentos(Demo& d)
     for (const Linha l : liquidacoes)
         if (!l["numsuba"].isNull())
             comAnulacao.insert(l["pkemp"].inteiro());
-    QHash<QString, Pago> pagos;
-    // The INSS withheld from each liquidation's payment, by its posting.
-    QHash<QString, int> inssRetido;
-    auto chave = [](qint64 pkemp, qint64 numsub) { return QStringLiteral("%1/%2").arg(pkemp).arg(numsub); };
+    // How each liquidation of the commitment at hand was paid, and the posting of the INSS withheld
+    // from it, by liquidation: an annulment names a liquidation of its own commitment, which the
+    // order of the rows brings just before it.
+    qint64 empenhoAtual = -1;
+    QHash<qint64, Pago> pagos;
+    QHash<qint64, int> inssRetido;
+    // The first liquidation's of the payment annulled three times, for its annulments at the end.
+    Pago pagoAnulado{};
+    int inssAnulado = 0;
     // The withholdings of each month, paid over in the next.
     QHash<int, QHash<int, qint64>> retidoNoMes;
     // The city hall's payment of March that is annulled three times.
@@ -205,9 +210,14 @@ void demoPagamentos(Demo& d)
         const int codif = int(l["codif"].inteiro());
         const qint64 centavos = l["vadem"].decimal().comCasas(2).mantissa;
         QDate data = l["datae"].data();
+        if (pkemp != empenhoAtual) {
+            empenhoAtual = pkemp;
+            pagos.clear();
+            inssRetido.clear();
+        }
         if (centavos < 0) {
             // The annulment gives back, the same way, what was paid of the liquidation it annuls.
-            const auto pago = pagos.constFind(chave(pkemp, l["numsuba"].inteiro()));
+            const auto pago = pagos.constFind(l["numsuba"].inteiro());
             if (pago == pagos.constEnd())
                 continue;
             const auto o = pagamentos.ordem(empresa, data, pago->codif,
@@ -230,7 +240,7 @@ void demoPagamentos(Demo& d)
         const auto o =
             pagamentos.ordem(empresa, data, codif, QStringLiteral("PAGAMENTO: ") + l["produ"].texto(), folha);
         pagamentos.vincular(o, pkemp, numsub);
-        pagos.insert(chave(pkemp, numsub), Pago{o, conta, tipo, codif});
+        pagos.insert(numsub, Pago{o, conta, tipo, codif});
 
         // The city hall withholds the INSS from services and works, and the income tax from works.
         qint64 liquido = centavos;
@@ -243,13 +253,16 @@ void demoPagamentos(Demo& d)
                 const qint64 retido = centavos * r.porMil / 1000;
                 const int nlanc = pagamentos.reter(o, pkemp, nempg, numsub, data, retido, receitaDoItem.value(r.extra));
                 if (r.extra == 1)
-                    inssRetido.insert(chave(pkemp, numsub), nlanc);
+                    inssRetido.insert(numsub, nlanc);
                 retidoNoMes[data.month()][r.extra] += retido;
                 liquido -= retido;
             }
             if (anuladoTresVezes < 0 && data.month() == 3 && data.day() <= 10 && elemento == u"39" &&
-                !comAnulacao.contains(pkemp))
+                !comAnulacao.contains(pkemp)) {
                 anuladoTresVezes = pkemp;
+                pagoAnulado = pagos.value(1);
+                inssAnulado = inssRetido.value(1);
+            }
         }
         // The city hall's first works of March is paid in two instalments, five days apart.
         if (!emDuasParcelas && empresa == Prefeitura && elemento == u"51" && data.month() == 3 && !restos) {
@@ -306,7 +319,7 @@ void demoPagamentos(Demo& d)
     // The payment annulled three times: twice on the 15th, the second also giving back part of
     // the INSS withheld, and once on the 22nd.
     if (anuladoTresVezes > 0) {
-        const Pago& pago = pagos[chave(anuladoTresVezes, 1)];
+        const Pago& pago = pagoAnulado;
         ConjuntoDados e;
         e.abrir(d.db,
                 QStringLiteral("select p.nempg, p.produ, s.vadem from despes p join dessub s on s.pkemp = p.pkemp "
@@ -332,7 +345,7 @@ void demoPagamentos(Demo& d)
             if (a.comInss) {
                 const qint64 inss = anulado * retencoes[0].porMil / 1000;
                 pagamentos.reter(o, anuladoTresVezes, nempg, a.numsub, data, -inss, receitaDoItem.value(1),
-                                 inssRetido.value(chave(anuladoTresVezes, 1)));
+                                 inssAnulado);
                 devolvido -= inss;
             }
             pagamentos.linha(o, anuladoTresVezes, nempg, a.numsub, data, -devolvido, &pago.conta,
