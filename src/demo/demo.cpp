@@ -141,6 +141,19 @@ void Demo::inserir(const QString& tabela, const QStringList& colunas, const QLis
     t.confirmar();
 }
 
+void Insercao::inserir(QVariantList linha)
+{
+    m_linhas.append(std::move(linha));
+    if (m_linhas.size() >= 5'000)
+        gravar();
+}
+
+void Insercao::gravar()
+{
+    m_d.inserir(m_tabela, m_colunas, m_linhas);
+    m_linhas.clear();
+}
+
 void Demo::executar(const QString& sql, const QVariantList& parametros)
 {
     // The demo's database is new and ours alone: a long statement here is working, never waiting
@@ -167,6 +180,17 @@ QDate Demo::data(int mes, int dia) const
 int Demo::proximoId(const QString& sequencia)
 {
     return ++m_sequencias[sequencia];
+}
+
+void Demo::porFaixas(const QString& tabela, const QString& coluna, const std::function<void(qint64, qint64)>& faixa)
+{
+    ConjuntoDados limites;
+    limites.abrir(db, QStringLiteral("select min(%1), max(%1) from %2").arg(coluna, tabela));
+    if (limites[0][0].isNull())
+        return;
+    constexpr qint64 largura = 10'000;
+    for (qint64 de = limites[0][0].inteiro(), ate = limites[0][1].inteiro(); de <= ate; de += largura)
+        faixa(de, de + largura - 1);
 }
 
 void gerarDemo(const OpcoesDemo& opcoes)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <cstdint>
+#include <functional>
 
 // The demo municipality: a fictional town of the state of GO with its suite database and the
 // shared chart-of-accounts database, for trying the module and for the benchmarks.
@@ -57,9 +58,36 @@ public:
     QDate data(int mes, int dia) const;
     // A key not used before in this demo, for tables whose key the suite numbers itself.
     int proximoId(const QString& sequencia);
+    // Calls `faixa` with ranges of the integer key `coluna` of `tabela` (fixed names of ours), in
+    // order, from its least value to its greatest: a part that walks a large table in key order
+    // reads it a piece at a time instead of holding the year.
+    void porFaixas(const QString& tabela, const QString& coluna, const std::function<void(qint64, qint64)>& faixa);
 
 private:
     QHash<QString, int> m_sequencias;
+};
+
+// Rows of one table written as they are made, a few thousand at a time, each batch in a
+// transaction of its own: a demo of a large scale never holds a year of rows in memory, nor the
+// engine a transaction of millions of them. The rows reach the table in the order given;
+// `gravar` writes the last batch and must be called once the rows are all given.
+class Insercao {
+public:
+    Insercao(Demo& d, QString tabela, QStringList colunas)
+        : m_d(d)
+        , m_tabela(std::move(tabela))
+        , m_colunas(std::move(colunas))
+    {
+    }
+
+    void inserir(QVariantList linha);
+    void gravar();
+
+private:
+    Demo& m_d;
+    const QString m_tabela;
+    const QStringList m_colunas;
+    QList<QVariantList> m_linhas;
 };
 
 // The entities of the demo, by code.

@@ -27,16 +27,6 @@ struct Subconta {
     bool operator==(const Subconta& o) const { return conta == o.conta && contad == o.contad; }
 };
 
-struct Movimento {
-    Subconta subconta;
-    QDate data;
-    qint64 credito;
-    qint64 debito;
-    QString documento;
-    QString texto;
-    bool contado; // moves money
-};
-
 // Each entity's main account, whose sub-account 9 holds last year's money.
 const struct {
     int empresa;
@@ -47,12 +37,22 @@ constexpr int kReserva = 9;
 
 class Caixa {
 public:
-    explicit Caixa(Demo& d) : m_d(d) {}
+    explicit Caixa(Demo& d)
+        : m_d(d)
+        , m_movimentos(d, QStringLiteral("ordcai"),
+                       {"id", "conta", "contad", "dtlan", "credi", "debit", "cheqn", "nome"})
+    {
+    }
 
+    // A movement that is not `contado` moves no money: it is written, but the month's sums leave it out.
     void movimentar(const Subconta& s, const QDate& data, qint64 credito, qint64 debito, const QString& documento,
                     const QString& texto, bool contado = true)
     {
-        m_movimentos.push_back(Movimento{s, data, credito, debito, documento, texto, contado});
+        m_movimentos.inserir(QVariantList{m_d.proximoId(QStringLiteral("ordcai")), s.conta, s.contad, data,
+                                          valor(credito), valor(debito), documento, texto});
+        auto& meses = m_porMes.try_emplace(s, std::array<qint64, 13>{}).first->second;
+        if (contado)
+            meses[data.month()] += credito - debito;
     }
 
     // Money moved from one sub-account to another, also registered as a transfer.
@@ -66,26 +66,12 @@ public:
         movimentar(para, data, centavos, 0, documento, QStringLiteral("TRANSFERÊNCIA ENTRE CONTAS"));
     }
 
-    // What the counted movements of a sub-account add in each month (1..12).
-    std::map<Subconta, std::array<qint64, 13>> porMes() const
-    {
-        std::map<Subconta, std::array<qint64, 13>> r;
-        for (const Movimento& m : m_movimentos) {
-            auto& meses = r.try_emplace(m.subconta, std::array<qint64, 13>{}).first->second;
-            if (m.contado)
-                meses[m.data.month()] += m.credito - m.debito;
-        }
-        return r;
-    }
+    // What the counted movements of each sub-account so far add in each month (1..12).
+    std::map<Subconta, std::array<qint64, 13>> porMes() const { return m_porMes; }
 
     void gravar()
     {
-        QList<QVariantList> linhas;
-        for (const Movimento& m : m_movimentos)
-            linhas.append(QVariantList{m_d.proximoId(QStringLiteral("ordcai")), m.subconta.conta, m.subconta.contad,
-                                       m.data, valor(m.credito), valor(m.debito), m.documento, m.texto});
-        m_d.inserir(QStringLiteral("ordcai"), {"id", "conta", "contad", "dtlan", "credi", "debit", "cheqn", "nome"},
-                    linhas);
+        m_movimentos.gravar();
         m_d.inserir(QStringLiteral("transferencia"),
                     {"ntransf", "dtlan", "valor", "contaorigem", "contadorigem", "contadestino", "contaddestino"},
                     m_transferencias);
@@ -93,7 +79,8 @@ public:
 
 private:
     Demo& m_d;
-    std::vector<Movimento> m_movimentos;
+    Insercao m_movimentos;
+    std::map<Subconta, std::array<qint64, 13>> m_porMes;
     QList<QVariantList> m_transferencias;
 };
 

@@ -23,27 +23,19 @@ Documento unir(Documento a, const Documento& b)
     return a;
 }
 
+Diario::Diario(Demo& d)
+    : m_d(d)
+    , m_insercao(d, QStringLiteral("condia_tce"),
+                 QStringList{"id", "ug", "datae", "ie", "evento", "chave", "discri", "evtce", "histo", "grupo", "balco",
+                             "debit", "credi"} +
+                     kColunasDocumento)
+{
+}
+
 Lancamento Diario::novo(int ug, const QDate& data, int ie, const QString& evento, const QString& chave,
                         const QString& historico)
 {
     return Lancamento(*this, {ug, data, ie, evento, chave, historico});
-}
-
-void Diario::gravar()
-{
-    m_d.inserir(QStringLiteral("condia_tce"),
-                QStringList{"id", "ug", "datae", "ie", "evento", "chave", "discri", "evtce", "histo", "grupo", "balco",
-                            "debit", "credi"} +
-                    kColunasDocumento,
-                m_linhas);
-    m_linhas.clear();
-}
-
-void Diario::juntar(QVariantList linha)
-{
-    m_linhas.append(std::move(linha));
-    if (m_linhas.size() >= 20'000)
-        gravar();
 }
 
 Lancamento& Lancamento::movimento(int grupo, const QString& balco, qint64 debit, qint64 credi, const QString& tipo,
@@ -55,6 +47,6 @@ Lancamento& Lancamento::movimento(int grupo, const QString& balco, qint64 debit,
       << centavos(credi);
     for (const QString& c : kColunasDocumento)
         l << doc.value(c);
-    m_diario.juntar(std::move(l));
+    m_diario.m_insercao.inserir(std::move(l));
     return *this;
 }

@@ -14,25 +14,23 @@ Documento unir(Documento a, const Documento& b);
 
 class Lancamento;
 
-// The journal's movements, gathered to be inserted at once.
+// The journal's movements, inserted as they are made.
 class Diario {
 public:
-    explicit Diario(Demo& d) : m_d(d) {}
+    explicit Diario(Demo& d);
 
     // An entry: every movement of it shares its entity, date, kind, event and key, so the
     // numbering makes it one control number.
     Lancamento novo(int ug, const QDate& data, int ie, const QString& evento, const QString& chave,
                     const QString& historico);
-    // Inserts the movements gathered so far. Also done every so many movements, so that a demo of
-    // a large scale does not hold its whole journal in memory.
-    void gravar();
+    // Writes the movements not yet written.
+    void gravar() { m_insercao.gravar(); }
 
 private:
     friend class Lancamento;
-    void juntar(QVariantList linha);
 
     Demo& m_d;
-    QList<QVariantList> m_linhas;
+    Insercao m_insercao;
 };
 
 class Lancamento {

@@ -205,7 +205,8 @@ void demoEmpenhos(Demo& d)
         {Folha, QStringLiteral("OUTROS / NÃO SE APLICA"), QStringLiteral("FOLHA DE PAGAMENTO DO MÊS")});
 
     Empenhos empenhos(d);
-    linhas.clear();
+    // The annulments go in after the commitments, as they always did.
+    Insercao compromissos(d, QStringLiteral("despes"), colunasDespes);
     QList<QVariantList> anulacoes;
     int processo = 0;
     for (int mes = 1; mes <= 12; ++mes) {
@@ -221,7 +222,7 @@ void demoEmpenhos(Demo& d)
                 e.linha[18] = QString::number(processo);
                 e.linha[19] = m.contrato ? QVariant(m.contrato) : QVariant();
                 e.linha[20] = m.obra ? QVariant(m.obra) : QVariant();
-                linhas.append(e.linha);
+                compromissos.inserir(e.linha);
                 // The contract's and the works' commitments are cut back later in the month, the
                 // foodstuffs twice on one day.
                 const QDate data = e.linha[4].toDate();
@@ -239,7 +240,7 @@ void demoEmpenhos(Demo& d)
                                           QStringLiteral("AQUISIÇÃO PARA A MANUTENÇÃO DAS ATIVIDADES"), c.desdobro);
                 e.linha[15] = c.tipoFundamento ? QVariant(c.tipoFundamento) : QVariant();
                 e.linha[18] = QString::number(++processo);
-                linhas.append(e.linha);
+                compromissos.inserir(e.linha);
             }
         }
     }
@@ -248,7 +249,7 @@ void demoEmpenhos(Demo& d)
         empenhos.empenho(Saude, "39", d.data(3, 28), 150'000, Consultor, "OR", QStringLiteral("DISPENSA DE LICITAÇÃO"),
                          QStringLiteral("SERVIÇO DE CONSULTORIA"));
     semFundamento.linha[18] = QString::number(++processo);
-    linhas.append(semFundamento.linha);
+    compromissos.inserir(semFundamento.linha);
 
     // The fleet's fuel and lubricants (detail 01, automotive fuels and lubricants), from the
     // filling station under a price registration: the city hall's vehicles and the health fund's
@@ -268,9 +269,9 @@ void demoEmpenhos(Demo& d)
                                           QStringLiteral("PREGÃO PRESENCIAL"), QString::fromUtf8(c.produ), "01");
                 e.linha[17] = QStringLiteral("%1/%2").arg(++processo, 6, 10, QChar(u'0')).arg(d.exercicio % 100);
                 e.linha[18] = QString::number(processo);
-                linhas.append(e.linha);
+                compromissos.inserir(e.linha);
             }
 
-    d.inserir(QStringLiteral("despes"), colunasDespes, linhas);
+    compromissos.gravar();
     d.inserir(QStringLiteral("despes"), colunasDespes, anulacoes);
 }

@@ -85,24 +85,23 @@ void demoIdentificacao(Demo& d)
     ConjuntoDados pessoal;
     pessoal.abrir(d.db,
                   QStringLiteral("select ficha, empresa, codlo, dotac from desdis where grupo = 1 order by ficha"));
-    linhas.clear();
+    Insercao folhas(d, QStringLiteral("despes"),
+                    {"pkemp", "ficha", "nempg", "datae", "vadem", "categoria", "grupo", "modalidade", "elemento",
+                     "desdobro", "codlo_ant", "tpem"});
     for (int mes = 1; mes <= 12; ++mes) {
         for (const Linha l : pessoal) {
             const int empresa = int(l["empresa"].inteiro());
             for (int folha = 0; folha < d.escala; ++folha) {
                 const qint64 centavos = l["dotac"].decimal().comCasas(2).mantissa / 13 / d.escala;
-                linhas.append(QVariantList{d.proximoId(QStringLiteral("despes")), l["ficha"].inteiro(),
-                                           d.proximoId(QStringLiteral("nempg-%1").arg(empresa)),
-                                           d.data(mes, 5 + folha % 20),
-                                           Decimal{centavos + d.rng.entre(-5000, 5000), 2}.texto().replace(u',', u'.'),
-                                           "3", "1", "90", "11", "01", l["codlo"].inteiro(), "OR"});
+                folhas.inserir(QVariantList{d.proximoId(QStringLiteral("despes")), l["ficha"].inteiro(),
+                                            d.proximoId(QStringLiteral("nempg-%1").arg(empresa)),
+                                            d.data(mes, 5 + folha % 20),
+                                            Decimal{centavos + d.rng.entre(-5000, 5000), 2}.texto().replace(u',', u'.'),
+                                            "3", "1", "90", "11", "01", l["codlo"].inteiro(), "OR"});
             }
         }
     }
-    d.inserir(QStringLiteral("despes"),
-              {"pkemp", "ficha", "nempg", "datae", "vadem", "categoria", "grupo", "modalidade", "elemento", "desdobro",
-               "codlo_ant", "tpem"},
-              linhas);
+    folhas.gravar();
 
     // Extra-budget accounts of the city hall: withholdings kept by the finance unit, with their
     // court classification, and the transfers it makes to other entities, which the court

@@ -92,10 +92,12 @@ struct Subconta {
 };
 
 // What the payments of a commitment of the budget need: its document and the account of what is
-// owed for it.
+// owed for it. One is kept for every commitment of the year, so it holds its number and the
+// place of its line's classification among the few that all commitments share.
 struct Despesa {
-    Documento documento;
-    QString aPagar;
+    int classificacao; // in m_classificacoes
+    qint64 nempg;
+    bool folha;
 };
 
 // The lines of one payment order on one commitment and day, as they were read.
@@ -125,6 +127,8 @@ private:
     void orcamento();
     void receitas();
     void empenhos();
+    // The commitments of `cds`, with their liquidations among `liquidacoes`.
+    void empenhos(const ConjuntoDados& cds, ConjuntoDados& liquidacoes, bool& semProjeto);
     void pagamentos();
     void pagamento(const ConjuntoDados& linhas, const Pagamento& p, ConjuntoDados& retencoes);
     void transferenciasBancarias();
@@ -137,6 +141,10 @@ private:
     std::map<std::pair<int, int>, int> m_indiceSubconta;
     // The commitments of the budget, by key, as their entries named them.
     QHash<qint64, Despesa> m_despesas;
+    // Their documents but for the number: unit, programme, function, sub-function, action and
+    // economic category; and where each is in that list.
+    std::vector<Documento> m_classificacoes;
+    QHash<QString, int> m_indiceClassificacao;
     // The number of the order that paid each liquidation (commitment and liquidation number).
     QHash<std::pair<qint64, qint64>, QVariant> m_ordemDaLiquidacao;
 };
@@ -302,21 +310,31 @@ void Lancamentos::receitas()
 // with that one's date, and itself.
 void Lancamentos::empenhos()
 {
-    ConjuntoDados cds;
-    cds.abrir(m_d.db, QStringLiteral(R"(
-        select p.pkemp, p.nempg, p.datae, p.vadem, p.contrato, c.ano as ano_contrato, p.produ,
-               d.empresa, d.grupo as grupodespesa, u.codaudesp as uo, d.programa, d.funcao, d.subfuncao, d.projativ,
-               p.categoria || p.grupo || p.modalidade || p.elemento || p.desdobro as cdcatec
-          from despes p
-          join desdis d on d.ficha = p.ficha
-          join tabunidade u on u.codlo = d.codlo
-          left join contratos c on c.codigo = p.contrato
-         where d.extra = 'N'
-         order by p.pkemp)"));
-    ConjuntoDados liquidacoes;
-    liquidacoes.abrir(m_d.db, QStringLiteral("select pkemp, numsub, numsuba, datae, vadem from dessub "
-                                             "order by pkemp, numsub"));
     bool semProjeto = false;
+    m_d.porFaixas(QStringLiteral("despes"), QStringLiteral("pkemp"), [&](qint64 de, qint64 ate) {
+        ConjuntoDados cds;
+        cds.abrir(m_d.db, QStringLiteral(R"(
+            select p.pkemp, p.nempg, p.datae, p.vadem, p.contrato, c.ano as ano_contrato, p.produ,
+                   d.empresa, d.grupo as grupodespesa, u.codaudesp as uo, d.programa, d.funcao, d.subfuncao,
+                   d.projativ, p.categoria || p.grupo || p.modalidade || p.elemento || p.desdobro as cdcatec
+              from despes p
+              join desdis d on d.ficha = p.ficha
+              join tabunidade u on u.codlo = d.codlo
+              left join contratos c on c.codigo = p.contrato
+             where d.extra = 'N' and p.pkemp between ? and ?
+             order by p.pkemp)"),
+                  {de, ate});
+        ConjuntoDados liquidacoes;
+        liquidacoes.abrir(m_d.db,
+                          QStringLiteral("select pkemp, numsub, numsuba, datae, vadem from dessub "
+                                         "where pkemp between ? and ? order by pkemp, numsub"),
+                          {de, ate});
+        empenhos(cds, liquidacoes, semProjeto);
+    });
+}
+
+void Lancamentos::empenhos(const ConjuntoDados& cds, ConjuntoDados& liquidacoes, bool& semProjeto)
+{
     for (const Linha e : cds) {
         const int empresa = int(e["empresa"].inteiro());
         const QDate data = e["datae"].data();
@@ -363,7 +381,17 @@ void Lancamentos::empenhos()
         const bool folha = e["grupodespesa"].inteiro() == 1;
         const QString variacao = folha ? QStringLiteral("311110100") : QStringLiteral("332110100");
         const QString aPagar = folha ? QStringLiteral("211110101") : QStringLiteral("213110100");
-        m_despesas.insert(e["pkemp"].inteiro(), Despesa{doc, aPagar});
+        const QStringList classificacao{e["uo"].texto(),        e["programa"].texto(), e["funcao"].texto(),
+                                        e["subfuncao"].texto(), e["projativ"].texto(), e["cdcatec"].texto()};
+        const QString chaveClassificacao = classificacao.join(u'|');
+        auto indice = m_indiceClassificacao.constFind(chaveClassificacao);
+        if (indice == m_indiceClassificacao.constEnd()) {
+            Documento semNumero = doc;
+            semNumero.remove(QStringLiteral("ndoc"));
+            m_classificacoes.push_back(semNumero);
+            indice = m_indiceClassificacao.insert(chaveClassificacao, int(m_classificacoes.size()) - 1);
+        }
+        m_despesas.insert(e["pkemp"].inteiro(), Despesa{*indice, e["nempg"].inteiro(), folha});
         liquidacoes.filtrar({"pkemp"}, {e["pkemp"]});
         for (const Linha q : liquidacoes) {
             const QDate dataLiquidacao = q["datae"].data();
@@ -407,20 +435,6 @@ void Lancamentos::empenhos()
 // orders and of extra-budget movements report them.
 void Lancamentos::pagamentos()
 {
-    ConjuntoDados linhas;
-    linhas.abrir(m_d.db, QStringLiteral(R"(
-        select r.ordpg, r.pkemp, r.numsub, r.dtlan, r.valor, r.conta, r.contad, r.ordpgseq, ds.numsuba,
-               d.empresa, d.extra, d.balco as balco_linha, d.ficha as ficha_des, x.balco as balco_item,
-               ux.codaudesp as uo_item, p.nempg, p.datae as data_empenho, p.codif, p.cfpro_ant, p.catec_ant,
-               ua.codaudesp as uo_ant
-          from rateio_pagamento r
-          join despes p on p.pkemp = r.pkemp
-          join desdis d on d.ficha = p.ficha
-          left join dessub ds on ds.pkemp = r.pkemp and ds.numsub = r.numsub
-          left join extra x on x.extra = d.ficha_extra and x.empresa = d.empresa
-          left join tabunidade ux on ux.codlo = x.codlo_ex
-          left join tabunidade ua on ua.codlo = p.codlo_ant
-         order by r.ordpg, r.pkemp, r.dtlan, r.id)"));
     // A line of an annulment is booked on the annulment of a liquidation; the order that paid the
     // annulled liquidation is the annulled order. (Found here, not joined: while the demo is
     // written the tables' own indexes are off.)
@@ -442,33 +456,53 @@ void Lancamentos::pagamentos()
          where p.pkemp is not null
          order by p.nlanc)"));
 
-    Pagamento atual;
-    auto fechar = [&]() {
-        if (atual.linha >= 0)
-            pagamento(linhas, atual, retencoes);
-        atual = Pagamento{};
-    };
-    for (const Linha l : linhas) {
-        const int ordpg = int(l["ordpg"].inteiro());
-        const int pkemp = int(l["pkemp"].inteiro());
-        const QDate data = l["dtlan"].data();
-        if (atual.ordpg != ordpg || atual.pkemp != pkemp || atual.data != data) {
-            fechar();
-            atual = Pagamento{ordpg, pkemp, data, l.indice(), 0, {}};
+    // The payment lines a range of orders at a time: the lines of a payment share its order.
+    m_d.porFaixas(QStringLiteral("rateio_pagamento"), QStringLiteral("ordpg"), [&](qint64 de, qint64 ate) {
+        ConjuntoDados linhas;
+        linhas.abrir(m_d.db, QStringLiteral(R"(
+            select r.ordpg, r.pkemp, r.numsub, r.dtlan, r.valor, r.conta, r.contad, r.ordpgseq, ds.numsuba,
+                   d.empresa, d.extra, d.balco as balco_linha, d.ficha as ficha_des, x.balco as balco_item,
+                   ux.codaudesp as uo_item, p.nempg, p.datae as data_empenho, p.codif, p.cfpro_ant, p.catec_ant,
+                   ua.codaudesp as uo_ant
+              from rateio_pagamento r
+              join despes p on p.pkemp = r.pkemp
+              join desdis d on d.ficha = p.ficha
+              left join dessub ds on ds.pkemp = r.pkemp and ds.numsub = r.numsub
+              left join extra x on x.extra = d.ficha_extra and x.empresa = d.empresa
+              left join tabunidade ux on ux.codlo = x.codlo_ex
+              left join tabunidade ua on ua.codlo = p.codlo_ant
+             where r.ordpg between ? and ?
+             order by r.ordpg, r.pkemp, r.dtlan, r.id)"),
+                     {de, ate});
+        Pagamento atual;
+        auto fechar = [&]() {
+            if (atual.linha >= 0)
+                pagamento(linhas, atual, retencoes);
+            atual = Pagamento{};
+        };
+        for (const Linha l : linhas) {
+            const int ordpg = int(l["ordpg"].inteiro());
+            const int pkemp = int(l["pkemp"].inteiro());
+            const QDate data = l["dtlan"].data();
+            if (atual.ordpg != ordpg || atual.pkemp != pkemp || atual.data != data) {
+                fechar();
+                atual = Pagamento{ordpg, pkemp, data, l.indice(), 0, {}};
+            }
+            const qint64 valor = centavosDe(l["valor"]);
+            atual.total += valor;
+            // A line without bank account is what was withheld: it moved no money.
+            if (l["conta"].isNull())
+                continue;
+            const int s = subconta(int(l["conta"].inteiro()), int(l["contad"].inteiro()));
+            auto it =
+                std::find_if(atual.bancos.begin(), atual.bancos.end(), [s](const auto& b) { return b.first == s; });
+            if (it == atual.bancos.end())
+                atual.bancos.emplace_back(s, valor);
+            else
+                it->second += valor;
         }
-        const qint64 valor = centavosDe(l["valor"]);
-        atual.total += valor;
-        // A line without bank account is what was withheld: it moved no money.
-        if (l["conta"].isNull())
-            continue;
-        const int s = subconta(int(l["conta"].inteiro()), int(l["contad"].inteiro()));
-        auto it = std::find_if(atual.bancos.begin(), atual.bancos.end(), [s](const auto& b) { return b.first == s; });
-        if (it == atual.bancos.end())
-            atual.bancos.emplace_back(s, valor);
-        else
-            it->second += valor;
-    }
-    fechar();
+        fechar();
+    });
 }
 
 void Lancamentos::pagamento(const ConjuntoDados& linhas, const Pagamento& p, ConjuntoDados& retencoes)
@@ -508,8 +542,10 @@ void Lancamentos::pagamento(const ConjuntoDados& linhas, const Pagamento& p, Con
             const auto despesa = m_despesas.constFind(p.pkemp);
             if (despesa == m_despesas.constEnd())
                 return;
-            doc = despesa->documento;
-            aPagar = despesa->aPagar;
+            doc = m_classificacoes[static_cast<size_t>(despesa->classificacao)];
+            doc.insert(QStringLiteral("ndoc"), despesa->nempg);
+            if (despesa->folha)
+                aPagar = QStringLiteral("211110101");
         } else {
             // A commitment carried over is reported with the classification it had then; one
             // whose unit of then the court does not know is left for its own file to report.

@@ -37,13 +37,22 @@ QString valor(qint64 centavos)
 
 class Liquidacoes {
 public:
-    explicit Liquidacoes(Demo& d) : m_d(d) {}
+    explicit Liquidacoes(Demo& d)
+        : m_d(d)
+        , m_liquidacoes(d, QStringLiteral("dessub"), {"pkemp", "numsub", "numsuba", "datae", "vadem", "produ", "doc"})
+        , m_notas(d, QStringLiteral("nota"),
+                  {"codigo", "pkemp", "numsub", "tipo_pb", "nota", "serie", "dtlan", "nfe_chave_acesso", "vlr_bruto",
+                   "valor"})
+        , m_documentos(d, QStringLiteral("dessub_docfiscal"),
+                       {"codigo", "pkemp", "numsub", "tipodoc", "numdoc", "serie", "datadoc", "valordoc"})
+    {
+    }
 
     // A liquidation (or, with a negative value and `numsuba`, an annulment) and its documents.
     void liquidar(int pkemp, int numsub, const QVariant& numsuba, const QDate& data, qint64 centavos, Forma forma,
                   const QString& produ)
     {
-        m_liquidacoes.append(
+        m_liquidacoes.inserir(
             QVariantList{pkemp, numsub, numsuba, data, valor(centavos), produ, QString::fromUtf8(descricaoDoc(forma))});
         const int sinal = centavos < 0 ? -1 : 1;
         switch (forma) {
@@ -62,14 +71,9 @@ public:
 
     void gravar()
     {
-        m_d.inserir(QStringLiteral("dessub"), {"pkemp", "numsub", "numsuba", "datae", "vadem", "produ", "doc"},
-                    m_liquidacoes);
-        m_d.inserir(QStringLiteral("nota"),
-                    {"codigo", "pkemp", "numsub", "tipo_pb", "nota", "serie", "dtlan", "nfe_chave_acesso", "vlr_bruto",
-                     "valor"},
-                    m_notas);
-        m_d.inserir(QStringLiteral("dessub_docfiscal"),
-                    {"codigo", "pkemp", "numsub", "tipodoc", "numdoc", "serie", "datadoc", "valordoc"}, m_documentos);
+        m_liquidacoes.gravar();
+        m_notas.gravar();
+        m_documentos.gravar();
     }
 
 private:
@@ -83,23 +87,23 @@ private:
             QStringLiteral("52%1%2").arg(data.year() % 100, 2, 10, QChar(u'0')).arg(data.month(), 2, 10, QChar(u'0')) +
             QStringLiteral("1234567800019555001") + QStringLiteral("%1").arg(codigo, 9, 10, QChar(u'0')) +
             QStringLiteral("1%1").arg(codigo * 7919 % 100'000'000, 8, 10, QChar(u'0')) + QStringLiteral("0");
-        m_notas.append(QVariantList{codigo, pkemp, numsub, tipo, QStringLiteral("NF%1").arg(codigo, 6, 10, QChar(u'0')),
-                                    codigo % 3 == 0 ? QVariant() : QVariant("1"), data.addDays(-1),
-                                    eletronica ? QVariant(chave) : QVariant(), valor(centavos + sinal * 10'000),
-                                    valor(centavos)});
+        m_notas.inserir(
+            QVariantList{codigo, pkemp, numsub, tipo, QStringLiteral("NF%1").arg(codigo, 6, 10, QChar(u'0')),
+                         codigo % 3 == 0 ? QVariant() : QVariant("1"), data.addDays(-1),
+                         eletronica ? QVariant(chave) : QVariant(), valor(centavos + sinal * 10'000), valor(centavos)});
     }
 
     void documento(int pkemp, int numsub, const QString& tipo, const QDate& data, qint64 centavos)
     {
         const int codigo = m_d.proximoId(QStringLiteral("dessub_docfiscal"));
-        m_documentos.append(QVariantList{codigo, pkemp, numsub, tipo, QString::number(1000 + codigo),
-                                         codigo % 2 == 0 ? QVariant() : QVariant("U"), data, valor(centavos)});
+        m_documentos.inserir(QVariantList{codigo, pkemp, numsub, tipo, QString::number(1000 + codigo),
+                                          codigo % 2 == 0 ? QVariant() : QVariant("U"), data, valor(centavos)});
     }
 
     Demo& m_d;
-    QList<QVariantList> m_liquidacoes;
-    QList<QVariantList> m_notas;
-    QList<QVariantList> m_documentos;
+    Insercao m_liquidacoes;
+    Insercao m_notas;
+    Insercao m_documentos;
 };
 
 // A commitment carried over from the year before, kept with the classification it had then.

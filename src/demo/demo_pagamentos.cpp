@@ -55,7 +55,17 @@ const Retencao retencoes[] = {
 
 class Pagamentos {
 public:
-    explicit Pagamentos(Demo& d) : m_d(d) {}
+    explicit Pagamentos(Demo& d)
+        : m_d(d)
+        , m_ordens(d, QStringLiteral("ordpag"), {"ordpg", "empresa", "ordpgseq", "dtpag", "codif", "bordero", "produ"})
+        , m_vinculos(d, QStringLiteral("subord"), {"ordpg", "pkemp", "numsub"})
+        , m_linhas(d, QStringLiteral("rateio_pagamento"),
+                   {"id", "ordpg", "empresa", "pkemp", "nempg", "ordpgseq", "numsub", "dtlan", "valor", "conta",
+                    "contad", "cheqn", "tipodocfinan"})
+        , m_receitas(d, QStringLiteral("receit"),
+                     {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "pkemp", "numsub", "nlanc_anula"})
+    {
+    }
 
     struct Ordem {
         int ordpg;
@@ -67,16 +77,17 @@ public:
     {
         const Ordem o{m_d.proximoId(QStringLiteral("ordpag")),
                       m_d.proximoId(QStringLiteral("ordpgseq-%1").arg(empresa)), empresa};
-        m_ordens.append(QVariantList{o.ordpg, empresa, o.ordpgseq, data, codif, bordero ? "S" : "N", produ.left(1000)});
+        m_ordens.inserir(
+            QVariantList{o.ordpg, empresa, o.ordpgseq, data, codif, bordero ? "S" : "N", produ.left(1000)});
         return o;
     }
 
-    void vincular(const Ordem& o, int pkemp, int numsub) { m_vinculos.append(QVariantList{o.ordpg, pkemp, numsub}); }
+    void vincular(const Ordem& o, int pkemp, int numsub) { m_vinculos.inserir(QVariantList{o.ordpg, pkemp, numsub}); }
 
     void linha(const Ordem& o, int pkemp, int nempg, int numsub, const QDate& data, qint64 centavos,
                const ContaBancaria* conta, const QString& cheqn, int tipo)
     {
-        m_linhas.append(
+        m_linhas.inserir(
             QVariantList{m_d.proximoId(QStringLiteral("rateio_pagamento")), o.ordpg, o.empresa, pkemp, nempg,
                          o.ordpgseq, numsub, data, valor(centavos), conta ? QVariant(conta->conta) : QVariant(),
                          conta ? QVariant(conta->contad) : QVariant(), cheqn, tipo ? QVariant(tipo) : QVariant()});
@@ -91,8 +102,8 @@ public:
         const ContaBancaria conta{3, 1};
         linha(o, pkemp, nempg, numsub, data, centavos, nullptr, QStringLiteral("DESCON"), 0);
         const int nlanc = m_d.proximoId(QStringLiteral("receit"));
-        m_receitas.append(QVariantList{nlanc, ficha, data, valor(centavos), conta.conta, conta.contad, pkemp, numsub,
-                                       anula ? QVariant(anula) : QVariant()});
+        m_receitas.inserir(QVariantList{nlanc, ficha, data, valor(centavos), conta.conta, conta.contad, pkemp, numsub,
+                                        anula ? QVariant(anula) : QVariant()});
         return nlanc;
     }
 
@@ -108,24 +119,18 @@ public:
 
     void gravar()
     {
-        m_d.inserir(QStringLiteral("ordpag"), {"ordpg", "empresa", "ordpgseq", "dtpag", "codif", "bordero", "produ"},
-                    m_ordens);
-        m_d.inserir(QStringLiteral("subord"), {"ordpg", "pkemp", "numsub"}, m_vinculos);
-        m_d.inserir(QStringLiteral("rateio_pagamento"),
-                    {"id", "ordpg", "empresa", "pkemp", "nempg", "ordpgseq", "numsub", "dtlan", "valor", "conta",
-                     "contad", "cheqn", "tipodocfinan"},
-                    m_linhas);
-        m_d.inserir(QStringLiteral("receit"),
-                    {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "pkemp", "numsub", "nlanc_anula"},
-                    m_receitas);
+        m_ordens.gravar();
+        m_vinculos.gravar();
+        m_linhas.gravar();
+        m_receitas.gravar();
     }
 
 private:
     Demo& m_d;
-    QList<QVariantList> m_ordens;
-    QList<QVariantList> m_vinculos;
-    QList<QVariantList> m_linhas;
-    QList<QVariantList> m_receitas;
+    Insercao m_ordens;
+    Insercao m_vinculos;
+    Insercao m_linhas;
+    Insercao m_receitas;
 };
 
 // What a liquidation's payment was: its order and how it was paid, so that an annulment gives it
@@ -181,10 +186,15 @@ void demoPagamentos(Demo& d)
     for (const Linha l : liquidacoes)
         if (!l["numsuba"].isNull())
             comAnulacao.insert(l["pkemp"].inteiro());
-    QHash<QString, Pago> pagos;
-    // The INSS withheld from each liquidation's payment, by its posting.
-    QHash<QString, int> inssRetido;
-    auto chave = [](qint64 pkemp, qint64 numsub) { return QStringLiteral("%1/%2").arg(pkemp).arg(numsub); };
+    // How each liquidation of the commitment at hand was paid, and the posting of the INSS withheld
+    // from it, by liquidation: an annulment names a liquidation of its own commitment, which the
+    // order of the rows brings just before it.
+    qint64 empenhoAtual = -1;
+    QHash<qint64, Pago> pagos;
+    QHash<qint64, int> inssRetido;
+    // The first liquidation's of the payment annulled three times, for its annulments at the end.
+    Pago pagoAnulado{};
+    int inssAnulado = 0;
     // The withholdings of each month, paid over in the next.
     QHash<int, QHash<int, qint64>> retidoNoMes;
     // The city hall's payment of March that is annulled three times.
@@ -200,9 +210,14 @@ void demoPagamentos(Demo& d)
         const int codif = int(l["codif"].inteiro());
         const qint64 centavos = l["vadem"].decimal().comCasas(2).mantissa;
         QDate data = l["datae"].data();
+        if (pkemp != empenhoAtual) {
+            empenhoAtual = pkemp;
+            pagos.clear();
+            inssRetido.clear();
+        }
         if (centavos < 0) {
             // The annulment gives back, the same way, what was paid of the liquidation it annuls.
-            const auto pago = pagos.constFind(chave(pkemp, l["numsuba"].inteiro()));
+            const auto pago = pagos.constFind(l["numsuba"].inteiro());
             if (pago == pagos.constEnd())
                 continue;
             const auto o = pagamentos.ordem(empresa, data, pago->codif,
@@ -225,7 +240,7 @@ void demoPagamentos(Demo& d)
         const auto o =
             pagamentos.ordem(empresa, data, codif, QStringLiteral("PAGAMENTO: ") + l["produ"].texto(), folha);
         pagamentos.vincular(o, pkemp, numsub);
-        pagos.insert(chave(pkemp, numsub), Pago{o, conta, tipo, codif});
+        pagos.insert(numsub, Pago{o, conta, tipo, codif});
 
         // The city hall withholds the INSS from services and works, and the income tax from works.
         qint64 liquido = centavos;
@@ -238,13 +253,16 @@ void demoPagamentos(Demo& d)
                 const qint64 retido = centavos * r.porMil / 1000;
                 const int nlanc = pagamentos.reter(o, pkemp, nempg, numsub, data, retido, receitaDoItem.value(r.extra));
                 if (r.extra == 1)
-                    inssRetido.insert(chave(pkemp, numsub), nlanc);
+                    inssRetido.insert(numsub, nlanc);
                 retidoNoMes[data.month()][r.extra] += retido;
                 liquido -= retido;
             }
             if (anuladoTresVezes < 0 && data.month() == 3 && data.day() <= 10 && elemento == u"39" &&
-                !comAnulacao.contains(pkemp))
+                !comAnulacao.contains(pkemp)) {
                 anuladoTresVezes = pkemp;
+                pagoAnulado = pagos.value(1);
+                inssAnulado = inssRetido.value(1);
+            }
         }
         // The city hall's first works of March is paid in two instalments, five days apart.
         if (!emDuasParcelas && empresa == Prefeitura && elemento == u"51" && data.month() == 3 && !restos) {
@@ -301,7 +319,7 @@ void demoPagamentos(Demo& d)
     // The payment annulled three times: twice on the 15th, the second also giving back part of
     // the INSS withheld, and once on the 22nd.
     if (anuladoTresVezes > 0) {
-        const Pago& pago = pagos[chave(anuladoTresVezes, 1)];
+        const Pago& pago = pagoAnulado;
         ConjuntoDados e;
         e.abrir(d.db,
                 QStringLiteral("select p.nempg, p.produ, s.vadem from despes p join dessub s on s.pkemp = p.pkemp "
@@ -327,7 +345,7 @@ void demoPagamentos(Demo& d)
             if (a.comInss) {
                 const qint64 inss = anulado * retencoes[0].porMil / 1000;
                 pagamentos.reter(o, anuladoTresVezes, nempg, a.numsub, data, -inss, receitaDoItem.value(1),
-                                 inssRetido.value(chave(anuladoTresVezes, 1)));
+                                 inssAnulado);
                 devolvido -= inss;
             }
             pagamentos.linha(o, anuladoTresVezes, nempg, a.numsub, data, -devolvido, &pago.conta,

@@ -187,10 +187,12 @@ void demoReceitas(Demo& d)
     // Collections of every month. The FUNDEB deduction of a transfer is posted with it; some
     // collections of the city hall's own taxes and of the restitutions are annulled later in the
     // month.
-    QList<QVariantList> lancamentos;
+    Insercao lancamentos(d, QStringLiteral("receit"),
+                         {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "fichadeduz"});
     auto lancar = [&](int naFicha, const QDate& data, qint64 valor, const Destino& destino, int fichadeduz) {
-        lancamentos.append(QVariantList{d.proximoId(QStringLiteral("receit")), naFicha, data, centavos(valor),
-                                        destino.conta, destino.contad, fichadeduz ? QVariant(fichadeduz) : QVariant()});
+        lancamentos.inserir(QVariantList{d.proximoId(QStringLiteral("receit")), naFicha, data, centavos(valor),
+                                         destino.conta, destino.contad,
+                                         fichadeduz ? QVariant(fichadeduz) : QVariant()});
     };
     for (int mes = 1; mes <= 12; ++mes) {
         ficha = 0;
@@ -226,8 +228,7 @@ void demoReceitas(Demo& d)
     // A FUNDEB deduction of the FPM taken twice in March, given back.
     const int fpm = fichaDoCodigo.value(QStringLiteral("1721.01.02.01"));
     lancar(fichaDoCodigo.value(QStringLiteral("95.1721.01.02")), d.data(3, 28), 150000 * d.escala, {2, 1}, fpm);
-    d.inserir(QStringLiteral("receit"), {"nlanc", "ficha", "dtlan", "varec", "conta", "contad", "fichadeduz"},
-              lancamentos);
+    lancamentos.gravar();
 
     // Forecast changes through the year.
     const struct {

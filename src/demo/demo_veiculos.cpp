@@ -165,16 +165,17 @@ void demoVeiculos(Demo& d)
 
     // The requisitions of each month: first what the fleet uses, then the purchases of the 1st
     // that cover it with a margin.
-    QList<QVariantList> requisicoes;
-    QList<QVariantList> itens;
+    Insercao requisicoes(d, QStringLiteral("requi"), {"id_requi", "dtpag", "entr", "said"});
+    Insercao itens(d, QStringLiteral("icadreq"),
+                   {"id_requi", "item", "cadpro", "quan2", "empresa", "codccusto", "placa", "km"});
     auto requisicao = [&](const QDate& data, bool entrada, bool saida) {
         const int id = d.proximoId(QStringLiteral("requi"));
-        requisicoes.append(QVariantList{id, data, entrada ? "S" : "N", saida ? "S" : "N"});
+        requisicoes.inserir(QVariantList{id, data, entrada ? "S" : "N", saida ? "S" : "N"});
         return id;
     };
     auto item = [&](int id, int numero, Produto produto, qint64 centesimos, int empresa, int centro,
                     const QVariant& placa, const QVariant& km) {
-        itens.append(
+        itens.inserir(
             QVariantList{id, numero, kProdutos[produto].cadpro, quantidade(centesimos), empresa, centro, placa, km});
     };
     for (int mes = 1; mes <= 12; ++mes) {
@@ -212,9 +213,8 @@ void demoVeiculos(Demo& d)
                  empresa == Prefeitura ? 1 : 4, {}, {});
         }
     }
-    d.inserir(QStringLiteral("requi"), {"id_requi", "dtpag", "entr", "said"}, requisicoes);
-    d.inserir(QStringLiteral("icadreq"), {"id_requi", "item", "cadpro", "quan2", "empresa", "codccusto", "placa", "km"},
-              itens);
+    requisicoes.gravar();
+    itens.gravar();
 
     // Each vehicle's odometer as the fleet register keeps it: the last one read.
     for (size_t i = 0; i < frota.size(); ++i)
