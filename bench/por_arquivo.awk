@@ -3,7 +3,7 @@
 #   R ROUND FILE START_MS END_MS LINES PEAK_START_KB PEAK_END_KB RESIDENT_END_KB   (the run's record)
 #   B ROUND FILE STATEMENTS ROWS BYTES MS                                           (the replay's)
 # (the replay's "-" is what it read outside the files). Prints, per file in the run's order, the
-# medians of the rounds: the run's time, the replay's, the lines written, the bytes the replay
+# medians of the rounds: the run's time, the replay's, the statements it read, the lines written, the bytes the replay
 # fetched, the process's peak at the file's end and how much the file raised it, the resident size
 # at its end, and the run's time against the same file at the previous scale (file `anterior`,
 # "FILE MS" lines, which the table rewrites for the next scale when `proximo` names it). The first
@@ -43,20 +43,21 @@ $1 == "R" {
 }
 $1 == "B" {
     replay[$3] = replay[$3] " " $7
+    comandos[$3] = $4
     bytes[$3] = $6
 }
 END {
-    printf "%-16s %9s %9s %6s %8s %8s %8s %8s %8s %6s\n", "arquivo", "execucao", "replay", "razao", "linhas", "busca_MB", "pico_MB", "cresc_MB", "rss_MB", "x_ant"
+    printf "%-16s %9s %9s %6s %5s %8s %8s %8s %8s %8s %6s\n", "arquivo", "execucao", "replay", "razao", "cmds", "linhas", "busca_MB", "pico_MB", "cresc_MB", "rss_MB", "x_ant"
     for (r in processo) fora = fora " " (processo[r] - nosArquivos[r])
-    somaE = mediana(fora); somaR = mediana(replay["-"]); somaL = 0; somaB = bytes["-"]
-    printf "%-16s %8.3fs %8.3fs %6s %8s %8.1f %8s %8s %8s %6s\n", "(fora)", somaE / 1000, somaR / 1000, "-", "-", bytes["-"] / 1048576, mb(mediana(picoInicio)), "-", "-", "-"
+    somaE = mediana(fora); somaR = mediana(replay["-"]); somaC = comandos["-"]; somaL = 0; somaB = bytes["-"]
+    printf "%-16s %8.3fs %8.3fs %6s %5d %8s %8.1f %8s %8s %8s %6s\n", "(fora)", somaE / 1000, somaR / 1000, "-", comandos["-"], "-", bytes["-"] / 1048576, mb(mediana(picoInicio)), "-", "-", "-"
     for (i = 1; i <= n; i++) {
         f = ordem[i]
         e = mediana(exec[f]); r = mediana(replay[f])
-        somaE += e; somaR += r; somaL += linhas[f]; somaB += bytes[f]
+        somaE += e; somaR += r; somaC += comandos[f]; somaL += linhas[f]; somaB += bytes[f]
         x = (f in antes) && antes[f] > 0 ? sprintf("%.2f", e / antes[f]) : "-"
-        printf "%-16s %8.3fs %8.3fs %6s %8d %8.1f %8s %8s %8s %6s\n", f, e / 1000, r / 1000, (r > 0 ? sprintf("%.2f", e / r) : "-"), linhas[f], bytes[f] / 1048576, mb(mediana(pico[f])), mb(mediana(cresc[f])), mb(mediana(rss[f])), x
+        printf "%-16s %8.3fs %8.3fs %6s %5d %8d %8.1f %8s %8s %8s %6s\n", f, e / 1000, r / 1000, (r > 0 ? sprintf("%.2f", e / r) : "-"), comandos[f], linhas[f], bytes[f] / 1048576, mb(mediana(pico[f])), mb(mediana(cresc[f])), mb(mediana(rss[f])), x
         if (proximo != "") print f, e > proximo
     }
-    printf "%-16s %8.3fs %8.3fs %6s %8d %8.1f\n", "soma", somaE / 1000, somaR / 1000, (somaR > 0 ? sprintf("%.2f", somaE / somaR) : "-"), somaL, somaB / 1048576
+    printf "%-16s %8.3fs %8.3fs %6s %5d %8d %8.1f\n", "soma", somaE / 1000, somaR / 1000, (somaR > 0 ? sprintf("%.2f", somaE / somaR) : "-"), somaC, somaL, somaB / 1048576
 }
