@@ -1,8 +1,10 @@
 // The floor of a generation run, two ways:
 //   bench_baseline COMANDOS.jsonl
 //     executes the statements a run recorded (TRELM_REGISTRO_SQL) on the same database and
-//     fetches every value of every row, formatting and writing nothing. Prints the rows fetched
-//     and the bytes fetched for the file that needed the most, the size of what a run must hold.
+//     fetches every value of every row, formatting and writing nothing. Prints, for each file of
+//     the run in its order, its statements, rows, bytes fetched and time ("arquivo" lines; "-" is
+//     what the run read before its first file), then the rows fetched and the bytes fetched for the
+//     file that needed the most, the size of what a run must hold.
 //   bench_baseline --limite CONSULTAS.sql BASE.FDB ENTIDADE ANO MES
 //     executes a fixed set of statements of our own (bench/limite.sql) that read each movement
 //     table's rows of the month once through its date index: what no run of the month can beat.
@@ -24,8 +26,10 @@
 namespace {
 
 struct Resultado {
+    qint64 comandos = 0;
     qint64 linhas = 0;
     qint64 bytes = 0;
+    qint64 nanossegundos = 0;
 };
 
 // Executes one reading and fetches every value of every row; the bytes counted are what an
@@ -57,7 +61,9 @@ bool executar(const QSqlDatabase& db, const QString& sql, const QVariantList& pa
             r.bytes += v.typeId() == QMetaType::QString ? v.toString().size() * 2 : 8;
         }
     }
+    ++r.comandos;
     r.linhas += linhas;
+    r.nanossegundos += relogio.nsecsElapsed();
     // TRELM_BASELINE_DETALHE lists each statement's time and rows, the way to find the slow ones.
     if (qEnvironmentVariableIsSet("TRELM_BASELINE_DETALHE"))
         std::fprintf(stderr, "%6lld ms %7lld linhas %s\n", relogio.elapsed(), linhas,
@@ -75,8 +81,10 @@ int replay(const char* arquivo)
     // Each statement on the database it ran on: the exercise's and the shared reference one.
     QHash<QString, QSqlDatabase> bases;
     qint64 linhas = 0, executados = 0;
-    // The bytes fetched for each file the run wrote: what it must hold to write the largest one.
-    QHash<QString, qint64> bytesPorArquivo;
+    // What each file the run wrote cost, in the run's order; the bytes fetched for the largest are
+    // what the run must hold to write it.
+    QStringList arquivos;
+    QHash<QString, Resultado> porArquivo;
     for (const QByteArray& bruta : comandos.readAll().split('\n')) {
         if (bruta.trimmed().isEmpty())
             continue;
@@ -92,20 +100,28 @@ int replay(const char* arquivo)
         if (!bases.contains(base))
             bases.insert(base,
                          abrirConexaoFirebird(QStringLiteral("baseline-%1").arg(bases.size()), base, lerCredenciais()));
-        Resultado r;
+        const QString contexto = o.value(QStringLiteral("contexto")).toString();
+        if (!porArquivo.contains(contexto))
+            arquivos << contexto;
+        Resultado& r = porArquivo[contexto];
+        const qint64 antes = r.linhas;
         if (!executar(bases.value(base), sql, o.value(QStringLiteral("parametros")).toArray().toVariantList(), r))
             return 1;
         ++executados;
-        linhas += r.linhas;
-        bytesPorArquivo[o.value(QStringLiteral("contexto")).toString()] += r.bytes;
+        linhas += r.linhas - antes;
     }
     QString maiorArquivo;
     qint64 maiorResultado = 0;
-    for (auto i = bytesPorArquivo.cbegin(); i != bytesPorArquivo.cend(); ++i)
-        if (i.value() > maiorResultado) {
-            maiorResultado = i.value();
-            maiorArquivo = i.key();
+    for (const QString& nome : std::as_const(arquivos)) {
+        const Resultado r = porArquivo.value(nome);
+        std::printf("arquivo %s comandos %lld linhas %lld bytes %lld ms %.1f\n",
+                    nome.isEmpty() ? "-" : qPrintable(nome), r.comandos, r.linhas, r.bytes,
+                    static_cast<double>(r.nanossegundos) / 1e6);
+        if (r.bytes > maiorResultado) {
+            maiorResultado = r.bytes;
+            maiorArquivo = nome;
         }
+    }
     std::printf("comandos %lld linhas %lld maior_arquivo_bytes %lld %s\n", executados, linhas, maiorResultado,
                 qPrintable(maiorArquivo));
     return 0;

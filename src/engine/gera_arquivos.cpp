@@ -114,10 +114,12 @@ bool TDMArqs::verificarNumeracaoContabil(const QString& mes)
 
 void TDMArqs::executarArquivo(const ArquivoGeracao& a, const QString& nome)
 {
+    m_tempos.inicioArquivo();
     setLeiaute(&a.leiaute());
     Criar_Arquivo(nome);
     a.gerador(*this, m_contexto);
     Fechar_Arquivo();
+    m_tempos.fimArquivo(Arq, QtdLinha);
 }
 
 ResultadoGeracao TDMArqs::Gera_arquivos(const QString& tipo, int ug, const QString& caminho, const QString& mesItem)

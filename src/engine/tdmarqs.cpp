@@ -194,6 +194,7 @@ void TDMArqs::iniciarExecucao()
     m_indisponiveis = 0;
     TipoErro.clear();
     m_relogio.restart();
+    m_tempos.iniciarExecucao();
 }
 
 void TDMArqs::descartarArquivoAberto()

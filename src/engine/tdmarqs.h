@@ -6,6 +6,7 @@
 #include "interrupcao.h"
 #include "leiaute.h"
 #include "observador.h"
+#include "registro_tempos.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -188,4 +189,6 @@ private:
     mutable std::mutex m_mutexInterruptor;
     // Rows of the current file's main query walked by its generator.
     int m_registrosLidos = 0;
+    // Each file's time and memory, when the benchmark asks for them.
+    RegistroTempos m_tempos;
 };

@@ -49,6 +49,18 @@ QList<ArquivoGeracao> umDisponivel(const QString&)
 {
     return {{"MENSAL", 1, "UM", leiauteUm, geradorUm}, {"MENSAL", 2, "DOIS", nullptr, nullptr}};
 }
+// A version that writes two files, the first empty, the second with three lines.
+void geradorTres(TDMArqs& arqs, const ContextoGeracao&)
+{
+    for (const char* linha : {"10000001", "10000002", "10000003"})
+        arqs.GravaLinha(QString::fromLatin1(linha));
+}
+QList<ArquivoGeracao> doisArquivos(const QString&)
+{
+    return {{"MENSAL", 1, "UM", leiauteUm, geradorUm},
+            {"MENSAL", 2, "DOIS", nullptr, nullptr},
+            {"MENSAL", 3, "TRES", leiauteUm, geradorTres}};
+}
 QList<ArquivoGeracao> nenhumDisponivel(const QString&)
 {
     return {{"MENSAL", 1, "UM", nullptr, nullptr}, {"MENSAL", 2, "DOIS", nullptr, nullptr}};
@@ -220,6 +232,47 @@ private Q_SLOTS:
         QVERIFY(nada.arquivosGravados.isEmpty());
         QCOMPARE(nada.mensagens,
                  QStringList{QStringLiteral("Nenhum arquivo deste tipo de geração está disponível nesta versão!!!")});
+    }
+
+    // The timing record the benchmark reads: written only when asked, by each run for itself; one
+    // line per file written, in the run's order, with its lines and the process's memory.
+    void registroDeTempos()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        QTemporaryDir pasta;
+        const QString registro = pasta.filePath(QStringLiteral("tempos.tsv"));
+        qputenv("TRELM_REGISTRO_TEMPOS", registro.toLocal8Bit());
+        const Execucao pedido = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03"), doisArquivos);
+        qunsetenv("TRELM_REGISTRO_TEMPOS");
+        QCOMPARE(pedido.resultado, ResultadoGeracao::Gerado);
+        QCOMPARE(pedido.arquivosGravados, (QStringList{"TRES0317.txt", "UM0317.txt"}));
+        const Execucao semPedido = executar(amb, QStringLiteral("MENSAL"), 1, QStringLiteral("03"), doisArquivos);
+        QCOMPARE(semPedido.resultado, ResultadoGeracao::Gerado);
+
+        QFile f(registro);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QList<std::pair<QString, int>> esperados{{QStringLiteral("UM0317.txt"), 0},
+                                                       {QStringLiteral("TRES0317.txt"), 3}};
+        QCOMPARE(linhas.size(), esperados.size());
+        qint64 fimAnterior = 0;
+        for (int i = 0; i < linhas.size(); ++i) {
+            const QStringList c = linhas[i].split(u'\t');
+            QCOMPARE(c.size(), 7);
+            QCOMPARE(c[0], esperados[i].first);
+            QCOMPARE(c[3].toInt(), esperados[i].second);
+            const qint64 inicio = c[1].toLongLong(), fim = c[2].toLongLong();
+            QVERIFY(fimAnterior <= inicio && inicio <= fim);
+            fimAnterior = fim;
+            const qint64 picoInicio = c[4].toLongLong(), picoFim = c[5].toLongLong(), residente = c[6].toLongLong();
+#ifdef Q_OS_LINUX
+            QVERIFY(picoInicio > 0 && picoInicio <= picoFim);
+            QVERIFY(residente > 0 && residente <= picoFim);
+#else
+            QCOMPARE((QList<qint64>{picoInicio, picoFim, residente}), (QList<qint64>{-1, -1, -1}));
+#endif
+        }
     }
 
     void numeroDeControleDoMes()
