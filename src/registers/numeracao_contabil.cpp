@@ -105,7 +105,8 @@ int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(i
     // its kind and days, so its ranking, from the number after the stretches before it, gives
     // each entry the number a ranking of the whole month would. The ranking compares missing
     // values as equal, so every entry counted gets its number. The dates bound the rows through
-    // the entity's date index; the month still decides which rows count.
+    // the entity's date index; the month still decides which rows count, but not through the
+    // index of months ("+ 0"), which would read the month of every entity for each stretch.
     int lancamentos = 0;
     const std::vector<Trecho> trechos = trechosDoMes(m_db, entidade, mes, lancamentos);
     if (inicio)
@@ -118,7 +119,7 @@ int NumeracaoContabil::numerar(int entidade, int mes, const std::function<void(i
                       dense_rank() over (order by l.datae, coalesce(l.evento, 'NC'), coalesce(l.chave, 'NC'))
                           as entrada
                  from condia_tce l
-                where l.ug = ? and l.datae between ? and ? and extract(month from l.datae) = ?
+                where l.ug = ? and l.datae between ? and ? and extract(month from l.datae) + 0 = ?
                   and (case when l.ie = 0 then 1 else l.ie end) is not distinct from ?) m
            on c.rdb$db_key = m.linha
         when matched then update set c.seq_sagres = m.entrada + ?)"),
