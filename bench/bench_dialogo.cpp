@@ -6,8 +6,12 @@
 // stamped: the largest gap between two paints is how long the window looked frozen. A cancel's
 // delay runs from the moment the click was due to the moment the dialog is back at rest. A run
 // that ends before its click is due says "terminou".
-//   bench_dialogo VARN.INI PASTA_SAIDA [CANCELAMENTOS]        default: 7 cancels
+// Then it opens "Acerto Seq.Contábil" from the main window, as many times as asked, and numbers
+// March of the city hall, stamping the paints of the numbering window the same way: the largest
+// gap, and how many times the bar moved on its way to full.
+//   bench_dialogo VARN.INI PASTA_SAIDA [CANCELAMENTOS [NUMERACOES]]    default: 7 cancels, 3 numberings
 #include "frm_gera_mirva.h"
+#include "frm_num_contabil.h"
 #include "frm_principal.h"
 #include "inicializacao.h"
 #include "mensagem.h"
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -87,6 +92,15 @@ private:
     std::vector<qint64> m_marcas;
 };
 
+struct MedidaNumeracao {
+    double duracaoMs = 0;
+    double maiorIntervaloMs = 0;
+    int intervalosAcima = 0;
+    // Values the bar took while the numbering went, and whether it ended full.
+    int passos = 0;
+    bool cheia = false;
+};
+
 struct Medida {
     double duracaoMs = 0;
     double maiorIntervaloMs = 0;
@@ -101,13 +115,14 @@ struct Medida {
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "uso: bench_dialogo VARN.INI PASTA_SAIDA [CANCELAMENTOS]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "uso: bench_dialogo VARN.INI PASTA_SAIDA [CANCELAMENTOS [NUMERACOES]]\n");
         return 64;
     }
     const QString ini = QString::fromLocal8Bit(argv[1]);
     const QString saida = QString::fromLocal8Bit(argv[2]);
-    const int cancelamentos = argc == 4 ? std::max(0, atoi(argv[3])) : 7;
+    const int cancelamentos = argc >= 4 ? std::max(0, atoi(argv[3])) : 7;
+    const int numeracoes = argc == 5 ? std::max(0, atoi(argv[4])) : 3;
     // The choices the dialog remembers go to a place of this run, not to the user's settings.
     QTemporaryDir configuracoes;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracoes.path());
@@ -209,6 +224,51 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     app.removeEventFilter(&pinturas);
+    batida.stop();
+
+    // The numbering window is modal: what the accountant does in it happens once it is up.
+    auto numerar = [&] {
+        MedidaNumeracao m;
+        QTimer::singleShot(0, &principal, [&] {
+            auto* janela = qobject_cast<TFrmNumContabil*>(QApplication::activeModalWidget());
+            if (!janela) {
+                std::fprintf(stderr, "a janela de numeração não abriu\n");
+                return;
+            }
+            janela->ComboMes->setCurrentIndex(2); // March
+            janela->ComboEntidade->setCurrentIndex(janela->ComboEntidade->findData(1));
+            auto* marcas = new Pinturas(janela, relogio);
+            app.installEventFilter(marcas);
+            auto* batidaJanela = new QTimer(janela);
+            QObject::connect(batidaJanela, &QTimer::timeout, janela, [janela] { janela->update(); });
+            batidaJanela->start(16);
+            QObject::connect(janela->Progresso, &QProgressBar::valueChanged, janela, [&m](int) { ++m.passos; });
+            const qint64 inicio = relogio.nsecsElapsed();
+            QObject::connect(janela, &TFrmNumContabil::numeracaoTerminada, janela, [&, janela, marcas, inicio] {
+                const qint64 fim = relogio.nsecsElapsed();
+                m.duracaoMs = (fim - inicio) / 1e6;
+                m.maiorIntervaloMs = marcas->maiorIntervalo(inicio, fim);
+                m.intervalosAcima = marcas->acima(inicio, fim, 200);
+                m.cheia = janela->Progresso->value() == janela->Progresso->maximum();
+                app.removeEventFilter(marcas);
+                delete marcas;
+            });
+            janela->BtnOk->click();
+        });
+        // Returns when the window closes, after the numbering's message.
+        principal.botao(QStringLiteral("Acerto Seq.Contábil"))->click();
+        return m;
+    };
+    if (numeracoes > 0)
+        std::printf("\n%-10s %10s %14s %10s %12s %6s\n", "numeracao", "duracao_ms", "maior_pausa_ms", "pausas>200",
+                    "passos_barra", "cheia");
+    for (int i = 1; i <= numeracoes; ++i) {
+        esperar(300);
+        const MedidaNumeracao m = numerar();
+        std::printf("%-10d %10.0f %14.1f %10d %12d %6s\n", i, m.duracaoMs, m.maiorIntervaloMs, m.intervalosAcima,
+                    m.passos, m.cheia ? "sim" : "NAO");
+        std::fflush(stdout);
+    }
     QDir(saida).removeRecursively();
     definirMensageiro(nullptr);
     return 0;

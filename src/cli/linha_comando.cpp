@@ -360,7 +360,8 @@ int comandoNumerar(const QStringList& args)
             imprimir(stderr, *recusa + u'\n');
             return Saida::Recusado;
         }
-        // An interruption stops the numbering's statement: its transaction rolls back whole.
+        // An interruption stops the numbering's statement, or the numbering between two of them:
+        // its transaction rolls back whole.
         definirAoInterromper([interruptor = Interruptor(dm->Conexao)] { interruptor.interromper(); });
         struct Desligar {
             ~Desligar() { definirAoInterromper({}); }
@@ -369,7 +370,10 @@ int comandoNumerar(const QStringList& args)
                              .arg(mes, 2, 10, QChar(u'0'))
                              .arg(dm->cliente().MEXER)
                              .arg(entidade));
-        const int lancamentos = numeracao.numerar(entidade, mes);
+        const int lancamentos = numeracao.numerar(entidade, mes, {}, [](int) {
+            if (houveInterrupcao())
+                throw ErroTrelm(QStringLiteral("Operação interrompida pelo usuário"));
+        });
         imprimir(stdout, QStringLiteral("%1 lançamentos numerados.\n%2\n")
                              .arg(lancamentos)
                              .arg(NumeracaoContabil::mensagemSucesso()));

@@ -17,8 +17,10 @@ public:
     std::optional<QString> verificar(int entidade, int mes) const;
 
     // Numbers the month in one transaction: all of it lands, or nothing changes. Calls
-    // `inicio` with the number of entries, then `passo` after each one. Returns the number of
-    // entries numbered; database failures are thrown.
+    // `inicio` with the number of entries, then `passo` with the entries numbered so far after
+    // each statement, the last time with all of them, before the transaction is committed: what
+    // `passo` throws stops the numbering and changes nothing. Returns the number of entries
+    // numbered; database failures are thrown.
     int numerar(int entidade, int mes, const std::function<void(int)>& inicio = {},
                 const std::function<void(int)>& passo = {}) const;
 

@@ -2,6 +2,7 @@
 
 #include "consulta.h"
 #include "erros.h"
+#include "escolha_pasta.h"
 #include "excecoes.h"
 #include "execucao_geracao.h"
 #include "instalacao.h"
@@ -41,6 +42,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 // The log of the last run, as the error tab's grid shows it: a copy taken when the run has stopped,
 // so the grid never reads a log the run is still writing.
@@ -352,14 +354,10 @@ void TFrmGeraMirva::lembrarEscolhas()
 
 void TFrmGeraMirva::escolherPasta()
 {
-    QFileDialog dlg(this, QStringLiteral("Selecione o caminho para Geração dos TXTs"), EdCaminho->text());
-    dlg.setFileMode(QFileDialog::Directory);
-    dlg.setOption(QFileDialog::ShowDirsOnly);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Confirmar"));
-    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Cancela&r"));
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-        EdCaminho->setText(QDir::toNativeSeparators(dlg.selectedFiles().first()) + QDir::separator());
+    const std::unique_ptr<QFileDialog> dlg(
+        novaEscolhaPasta(this, QStringLiteral("Selecione o caminho para Geração dos TXTs"), EdCaminho->text()));
+    if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
+        EdCaminho->setText(QDir::toNativeSeparators(dlg->selectedFiles().first()) + QDir::separator());
 }
 
 void TFrmGeraMirva::habilitarEscolhas(bool habilitar)

@@ -112,17 +112,21 @@ void TFrmNumContabil::confirmar()
     }
     habilitar(false);
     m_emAndamento = true;
-    // One statement numbers the whole month: the bar shows the work going until it lands.
+    // The bar shows work going until the month's entries are counted, then one step per entry,
+    // moved after each statement of the numbering.
     Progresso->setRange(0, 0);
     m_trabalho->iniciar(
         m_dm.Conexao.databaseName(), m_dm.credenciais(),
         [this, entidade, mes](const QSqlDatabase& conexao) {
-            NumeracaoContabil(conexao).numerar(entidade, mes, {}, [this](int feitos) {
-                m_trabalho->naJanela([this, feitos] {
-                    Progresso->setRange(0, std::max(feitos, 1));
-                    Progresso->setValue(std::max(feitos, 1));
-                });
-            });
+            NumeracaoContabil(conexao).numerar(
+                entidade, mes,
+                [this](int lancamentos) {
+                    m_trabalho->naJanela([this, lancamentos] {
+                        Progresso->setRange(0, std::max(lancamentos, 1));
+                        Progresso->setValue(0);
+                    });
+                },
+                [this](int feitos) { m_trabalho->naJanela([this, feitos] { Progresso->setValue(feitos); }); });
         },
         [this](std::exception_ptr falha) { terminou(falha); });
 }
@@ -139,6 +143,8 @@ void TFrmNumContabil::terminou(std::exception_ptr falha)
         Q_EMIT numeracaoTerminada();
         return;
     }
+    // A month without entries has nothing to step through: its bar ends full all the same.
+    Progresso->setValue(Progresso->maximum());
     ShowMessage(NumeracaoContabil::mensagemSucesso());
     habilitar(true);
     Q_EMIT numeracaoTerminada();

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 
@@ -57,25 +58,32 @@ void definirPrevia(Previa previa)
     g_previa = std::move(previa);
 }
 
+QPrintPreviewDialog* novaPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido)
+{
+    auto* impressora = new QPrinter(QPrinter::HighResolution);
+    relatorio.configurarPagina(*impressora);
+    impressora->setDocName(relatorio.modelo().titulo.trimmed());
+    auto* previa = new QPrintPreviewDialog(impressora, pai);
+    QObject::connect(previa, &QObject::destroyed, [impressora] { delete impressora; });
+    previa->setWindowTitle(relatorio.modelo().titulo.trimmed());
+    QObject::connect(previa, &QPrintPreviewDialog::paintRequested, previa,
+                     [&relatorio](QPrinter* p) { relatorio.imprimir(*p); });
+    if (QToolBar* barra = previa->findChild<QToolBar*>()) {
+        QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF"));
+        pdf->setToolTip(QStringLiteral("Grava o relatório num arquivo PDF"));
+        QObject::connect(pdf, &QAction::triggered, previa,
+                         [previa, &relatorio, pdfSugerido] { salvarRelatorioPdf(previa, relatorio, pdfSugerido); });
+    }
+    return previa;
+}
+
 void mostrarPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido)
 {
     if (g_previa) {
         g_previa(relatorio, pdfSugerido);
         return;
     }
-    QPrinter impressora(QPrinter::HighResolution);
-    relatorio.configurarPagina(impressora);
-    impressora.setDocName(relatorio.modelo().titulo.trimmed());
-    QPrintPreviewDialog previa(&impressora, pai);
-    previa.setWindowTitle(relatorio.modelo().titulo.trimmed());
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&relatorio](QPrinter* p) { relatorio.imprimir(*p); });
-    if (QToolBar* barra = previa.findChild<QToolBar*>()) {
-        QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF"));
-        pdf->setToolTip(QStringLiteral("Grava o relatório num arquivo PDF"));
-        QObject::connect(pdf, &QAction::triggered, &previa,
-                         [&previa, &relatorio, pdfSugerido] { salvarRelatorioPdf(&previa, relatorio, pdfSugerido); });
-    }
-    previa.showMaximized();
-    previa.exec();
+    const std::unique_ptr<QPrintPreviewDialog> previa(novaPrevia(pai, relatorio, pdfSugerido));
+    previa->showMaximized();
+    previa->exec();
 }

@@ -3,12 +3,17 @@
 #include <QString>
 #include <functional>
 
+class QPrintPreviewDialog;
 class QWidget;
 class QuadroRelatorio;
 
 // A report on screen: the preview, whose toolbar prints and offers "Salvar PDF" with the name
 // the caller proposes (a path, the folder remembered by the caller).
 void mostrarPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido);
+
+// The preview of `relatorio`, not yet shown, with its "Salvar PDF"; its printer goes with it. The
+// caller owns it; `relatorio` must outlive it.
+QPrintPreviewDialog* novaPrevia(QWidget* pai, const QuadroRelatorio& relatorio, const QString& pdfSugerido);
 
 // `nome` in the folder where the user last saved a report's PDF (the home folder at first): the
 // preview's proposal for "Salvar PDF…".

@@ -1,11 +1,20 @@
 #include "ambiente_teste.h"
+#include "conexao.h"
 #include "conjunto_dados.h"
+#include "consulta.h"
 #include "erros.h"
+#include "espera_bloqueio.h"
+#include "instalacao.h"
 #include "mensagens_capturadas.h"
 #include "numeracao_contabil.h"
 
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -82,6 +91,79 @@ private Q_SLOTS:
         QCOMPARE(numeros(amb).value(6), 1);
     }
 
+    // The month is numbered a few days at a time, each stretch one statement: the count comes
+    // first, then the entries numbered so far after each stretch, up to all of them; the numbers
+    // are those of one ranking of the whole month. A missing kind is a kind of its own, sorted
+    // first; a row of another year's March is of the month.
+    void numeraPorTrechos()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        linha(amb, 1, 1, "2017-03-31", "2", "B", "1");
+        linha(amb, 2, 1, "2017-03-01", "0", "E1", "K1");
+        linha(amb, 3, 1, "2017-03-01", "1", "E1", "K1");
+        linha(amb, 4, 1, "2017-03-02", "null", "E1", "K1");
+        linha(amb, 5, 1, "2017-03-02", "2", "A", "1");
+        linha(amb, 6, 1, "2017-03-15", "1", nullptr, "K1");
+        linha(amb, 7, 1, "2017-03-15", "1", "E1", "K1");
+        linha(amb, 8, 1, "2016-03-20", "1", "Z", "Z");
+        linha(amb, 9, 1, "2017-03-01", "1", "A", nullptr);
+        linha(amb, 10, 1, "2017-02-28", "1", "A", "1", "30"); // the month before: numbers go on from 30
+        linha(amb, 11, 1, "2017-04-01", "1", "A", "1", "8");  // the month after keeps its number
+        linha(amb, 12, 3, "2017-03-15", "1", "A", "1");       // another entity's row is not numbered
+        linha(amb, 13, 1, "2017-03-31", "2", "B", "1");
+        int total = -1;
+        QList<int> passos;
+        QCOMPARE(NumeracaoContabil(amb.dm().Conexao)
+                     .numerar(
+                         1, 3, [&](int n) { total = n; }, [&](int n) { passos << n; }),
+                 8);
+        QCOMPARE(total, 8);
+        // Eight entries in six stretches: the missing kind; kind 1 on 20/03/2016, 01/03 and
+        // 15/03; kind 2 on 02/03 and 31/03.
+        QCOMPARE(passos, (QList<int>{1, 2, 4, 6, 7, 8}));
+        QCOMPARE(numeros(amb), (QList<int>{38, 34, 34, 31, 37, 36, 35, 32, 33, 30, 8, -1, 38}));
+    }
+
+    // A month of many entries: stretches of several days, and the numbers of one ranking of the
+    // month, which the database computes here for comparison.
+    void trechosDeVariosDias()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        QString script;
+        for (int id = 1; id <= 400; ++id) {
+            const int dia = 1 + (id * 7) % 31;
+            script += QStringLiteral("insert into condia_tce (id, ug, datae, ie, evento, chave) values "
+                                     "(%1, 1, '2017-03-%2', %3, %4, '%5');")
+                          .arg(id)
+                          .arg(dia, 2, 10, QChar(u'0'))
+                          .arg(id % 5 == 0 ? 3 : id % 3)
+                          .arg(id % 4 == 0 ? QStringLiteral("null") : QStringLiteral("'E%1'").arg(id % 6))
+                          .arg(id % 9);
+        }
+        amb.sql(script);
+        ConjuntoDados ranking;
+        ranking.abrir(amb.dm().Conexao, QStringLiteral(R"(
+            select c.id, dense_rank() over (order by (case when c.ie = 0 then 1 else c.ie end), c.datae,
+                                                     coalesce(c.evento, 'NC'), coalesce(c.chave, 'NC')) as n
+              from condia_tce c order by c.id)"));
+        QList<int> esperados;
+        for (const Linha l : ranking)
+            esperados << int(l["n"].inteiro());
+        int total = 0;
+        QList<int> passos;
+        QCOMPARE(NumeracaoContabil(amb.dm().Conexao)
+                     .numerar(
+                         1, 3, [&](int n) { total = n; }, [&](int n) { passos << n; }),
+                 *std::max_element(esperados.cbegin(), esperados.cend()));
+        QCOMPARE(numeros(amb), esperados);
+        QVERIFY2(passos.size() > 10 && passos.size() < 100, qPrintable(QString::number(passos.size())));
+        for (qsizetype i = 1; i < passos.size(); ++i)
+            QVERIFY(passos[i] > passos[i - 1]);
+        QCOMPARE(passos.last(), total);
+    }
+
     void entidadeSemCodigoTambemEhNumerada()
     {
         AmbienteTeste amb;
@@ -137,8 +219,77 @@ private Q_SLOTS:
                                "set term ^ ; create trigger t_falha for condia_tce before update as begin "
                                "if (new.seq_sagres = 3) then exception e_teste; end ^ set term ; ^"));
         const NumeracaoContabil n(amb.dm().Conexao);
+        // Each day is a statement of its own: the third fails after two have numbered their day.
         QVERIFY_THROWS_EXCEPTION(ErroBanco, n.numerar(1, 6));
         QCOMPARE(numeros(amb), (QList<int>{40, 40, 40, 40, 40}));
+        // An interruption told between two statements stops the numbering there, as the command
+        // line's does: the days numbered before it are undone too.
+        amb.sql(QStringLiteral("drop trigger t_falha;"));
+        QVERIFY_THROWS_EXCEPTION(ErroTrelm, n.numerar(1, 6, {}, [](int feitos) {
+            if (feitos == 2)
+                throw ErroTrelm(QStringLiteral("interrompida"));
+        }));
+        QCOMPARE(numeros(amb), (QList<int>{40, 40, 40, 40, 40}));
+        QCOMPARE(n.numerar(1, 6), 5);
+        QCOMPARE(numeros(amb), (QList<int>{1, 2, 3, 4, 5}));
+    }
+
+    // Another user holds a row of the month's last day. The numbering waits for it at most the
+    // installation's limit, saying it waits; when it gives up nothing is numbered, not even the
+    // days before; when the other user lets go in time the whole month is.
+    void esperaOutroUsuario_data()
+    {
+        QTest::addColumn<int>("segurarMs");
+        QTest::addColumn<bool>("numerado");
+        QTest::newRow("desiste") << 4500 << false;
+        QTest::newRow("liberado a tempo") << 700 << true;
+    }
+    void esperaOutroUsuario()
+    {
+        QFETCH(int, segurarMs);
+        QFETCH(bool, numerado);
+        Instalacao limite;
+        limite.esperaBloqueio = 2;
+        definirInstalacao(limite);
+        std::mutex mutexAvisos;
+        QStringList avisos;
+        definirAvisoEspera([&](const QString& t) {
+            std::lock_guard trava(mutexAvisos);
+            avisos << t;
+        });
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        for (int i = 1; i <= 5; ++i)
+            linha(amb, i, 1, qPrintable(QStringLiteral("2017-06-%1").arg(i, 2, 10, QChar(u'0'))), "1", "A", "1", "40");
+        std::promise<void> travou;
+        std::thread outro([&amb, &travou, segurarMs] {
+            const QString nome = QStringLiteral("outro-usuario");
+            {
+                QSqlDatabase db = abrirConexaoFirebird(nome, amb.baseSuite(), {});
+                db.transaction();
+                executar(db, QStringLiteral("update condia_tce set discri = 'outro' where id = 5"));
+                travou.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(segurarMs));
+                db.rollback();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(nome);
+        });
+        travou.get_future().wait();
+        const NumeracaoContabil n(amb.dm().Conexao);
+        if (numerado) {
+            QCOMPARE(n.numerar(1, 6), 5);
+            QCOMPARE(numeros(amb), (QList<int>{1, 2, 3, 4, 5}));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ErroBloqueio, n.numerar(1, 6));
+            QCOMPARE(numeros(amb), (QList<int>{40, 40, 40, 40, 40}));
+            std::lock_guard trava(mutexAvisos);
+            QCOMPARE(avisos.size(), 1);
+            QVERIFY(avisos[0].startsWith(QStringLiteral("Aguardando outro usuário liberar")));
+        }
+        outro.join();
+        definirAvisoEspera({});
+        definirInstalacao(Instalacao{});
     }
 
     void linhaDeComando()

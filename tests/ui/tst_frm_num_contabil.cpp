@@ -2,6 +2,7 @@
 #include "conjunto_dados.h"
 #include "frm_num_contabil.h"
 #include "mensagens_capturadas.h"
+#include "numeracao_contabil.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -64,6 +65,44 @@ private Q_SLOTS:
         QCOMPARE(j.Progresso->value(), j.Progresso->maximum());
         QCOMPARE(j.result(), int(QDialog::Accepted));
         QCOMPARE(numeros(amb), QList<int>{1});
+    }
+
+    // The bar follows the numbering: its total is the month's entries, and it moves forward after
+    // each stretch of days until it is full, before the numbering ends.
+    void barraAcompanhaANumeracao()
+    {
+        AmbienteTeste amb;
+        preparar(amb);
+        QString script;
+        for (int id = 2; id <= 120; ++id)
+            script += QStringLiteral("insert into condia_tce (id, ug, datae, ie, evento, chave) values "
+                                     "(%1, 1, '2017-03-%2', 1, 'A', '%3');")
+                          .arg(id)
+                          .arg(1 + id % 31, 2, 10, QChar(u'0'))
+                          .arg(id);
+        amb.sql(script);
+        MensagensCapturadas msgs;
+        TFrmNumContabil j(amb.dm());
+        j.ComboMes->setCurrentIndex(2);
+        j.ComboEntidade->setCurrentIndex(1);
+        QList<int> valores;
+        QList<int> maximos;
+        connect(j.Progresso, &QProgressBar::valueChanged, this, [&](int v) {
+            valores << v;
+            maximos << j.Progresso->maximum();
+        });
+        QSignalSpy terminou(&j, &TFrmNumContabil::numeracaoTerminada);
+        j.BtnOk->click();
+        QVERIFY(terminou.wait(60000));
+        QCOMPARE(msgs.textos().last(), NumeracaoContabil::mensagemSucesso());
+        // 120 entries, one step of the bar per stretch of days, each past the one before.
+        QVERIFY2(valores.size() > 10, qPrintable(QString::number(valores.size())));
+        QVERIFY(valores.first() > 0);
+        for (qsizetype i = 1; i < valores.size(); ++i)
+            QVERIFY(valores[i] > valores[i - 1]);
+        QCOMPARE(valores.last(), 120);
+        QCOMPARE(maximos, QList<int>(maximos.size(), 120));
+        QCOMPARE(numeros(amb).size(), 120);
     }
 
     void janelaRestauraAposFalha()
