@@ -413,6 +413,29 @@ private Q_SLOTS:
                            }));
     }
 
+    // A number found on two dates writes a header for each date, and each header carries all of
+    // the number's details, in the same order.
+    void umNumeroEmDuasDatas()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kBase));
+        amb.sql(mov(1, 4, "2017-03-20", "211110101", "5", "0") + mov(2, 4, "2017-03-21", "211110101", "0", "5") +
+                mov(3, 4, "2017-03-21", "111110201", "7", "0"));
+        const ArquivoGerado r = lnc(amb);
+        const QString historico = QStringLiteral("LANÇAMENTO 4");
+        QCOMPARE(r.linhas, (QStringList{
+                               r10("01", 4, "20032017", "1", historico, 1),
+                               r11("01", 4, "111110201", "1", "D", "7,00", "00", {}, 2),
+                               r11("01", 4, "211110101", "1", "D", "5,00", "00", {}, 3),
+                               r11("01", 4, "211110101", "1", "C", "5,00", "00", {}, 4),
+                               r10("01", 4, "21032017", "1", historico, 5),
+                               r11("01", 4, "111110201", "1", "D", "7,00", "00", {}, 6),
+                               r11("01", 4, "211110101", "1", "D", "5,00", "00", {}, 7),
+                               r11("01", 4, "211110101", "1", "C", "5,00", "00", {}, 8),
+                               trailer(9),
+                           }));
+    }
+
     // Entries of kind 30 and above, and those of no or a negative kind, wait for December, which
     // writes them all; kind 30 and above is class 3, no class is 0.
     void dezembro()

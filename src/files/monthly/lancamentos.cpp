@@ -420,9 +420,9 @@ QStringList colunasObrigatorias(int tipo)
 
 // One log entry for a detail that lacks part of its document, at the line its record takes. The
 // codes follow the type's number: "M.LNC.0001" for type "01" up to "M.LNC.0015" for type "15".
-void verificarDetalhe(TDMArqs& a, int tipo, const Linha& d)
+void verificarDetalhe(TDMArqs& a, int tipo, const Linha& d, const std::vector<int>& obrigatorias)
 {
-    for (const QString& coluna : colunasObrigatorias(tipo)) {
+    for (int coluna : obrigatorias) {
         if (!d[coluna].texto().trimmed().isEmpty())
             continue;
         const QString numero = QStringLiteral("%1").arg(tipo, 2, 10, QChar(u'0'));
@@ -498,11 +498,14 @@ struct ColunasDoMes {
             for (const Coluna& coluna : detalhamento(tipo).colunas)
                 d.push_back(c.coluna(coluna.nome));
             d.insert(d.end(), {balco, isf, chave});
+            for (const QString& coluna : colunasObrigatorias(tipo))
+                obrigatorias[tipo].push_back(c.coluna(coluna));
         }
     }
     int tipoUnidade, id, numControle, datae, ie, discri, tipoArquivo, evento, grupo, chave, balco, balcoPlano, isf,
         debito, credito;
     std::vector<int> detalhe[16];
+    std::vector<int> obrigatorias[16]; // the columns `colunasObrigatorias` names, by type
 };
 
 // A control number; the rows without one make an entry of their own, first.
@@ -525,8 +528,12 @@ int classeDe(const Campo& ie)
 // A court file type of an entry: its first event and group place it among the entry's types.
 struct TipoDoLancamento {
     QString tipo;
+    int numero = 0;       // numeroTipo(tipo)
     int linhaEvento = -1; // the row with the least event, if any has one
     std::optional<qint64> grupo;
+    // The type's rows of the entry that its details are made of, in the order of the dataset
+    // they come from (the month's rows, or the rows of the types read with their joins).
+    std::vector<int> linhas;
 };
 
 struct Lancamento {
@@ -614,6 +621,13 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
     a.Abrir(documentos, sqlDoMes(tiposDoMes(true), true));
     const ColunasDoMes colDocumentos(documentos, tiposDoMes(true));
     const bool dezembro = ctx.mes() == u"12";
+    bool juncoes[16]{};
+    for (int tipo : tiposDoMes(true))
+        juncoes[tipo] = true;
+    // Entries of kind 30 and above close the exercise: only December reports them.
+    auto doMes = [dezembro](const Campo& ie) {
+        return dezembro || !(ie.isNull() || ie.inteiro() < 0 || ie.inteiro() >= 30);
+    };
 
     // One walk over the month's rows: the entries with the row of their least id, the distinct
     // headers, and each entry's file types among its rows of accounts the court's chart has.
@@ -629,9 +643,8 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
             lancamento.primeira = i;
             lancamento.menorId = id;
         }
-        // Entries of kind 30 and above close the exercise: only December reports them.
         const Campo ie = l[col.ie];
-        if (!dezembro && (ie.isNull() || ie.inteiro() < 0 || ie.inteiro() >= 30))
+        if (!doMes(ie))
             continue;
         const Cabecalho cabecalho{numero, l[col.datae].data().toJulianDay(), classeDe(ie), i};
         if (vistos.insert(cabecalho.chave()).second)
@@ -642,13 +655,31 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
         auto t = std::find_if(lancamento.tipos.begin(), lancamento.tipos.end(),
                               [&](const TipoDoLancamento& x) { return x.tipo == tipo; });
         if (t == lancamento.tipos.end())
-            t = lancamento.tipos.insert(t, TipoDoLancamento{tipo, -1, std::nullopt});
+            t = lancamento.tipos.insert(t, TipoDoLancamento{tipo, numeroTipo(tipo), -1, std::nullopt, {}});
+        if (!juncoes[t->numero])
+            t->linhas.push_back(i);
         if (!l[col.evento].isNull() &&
             (t->linhaEvento < 0 || compararCelula(linhas, col.evento, i, t->linhaEvento) < 0))
             t->linhaEvento = i;
         if (!l[col.grupo].isNull() && (!t->grupo || l[col.grupo].inteiro() < *t->grupo))
             t->grupo = l[col.grupo].inteiro();
     }
+    // The rows of the types read with their joins go to their entries' types in one walk too.
+    for (int i = 0; i < documentos.quantidade(); ++i) {
+        const Linha d = documentos.linha(i);
+        if (d[colDocumentos.balcoPlano].isNull() || !doMes(d[colDocumentos.ie]))
+            continue;
+        const auto lancamento = lancamentos.find(numeroDe(d[colDocumentos.numControle]));
+        if (lancamento == lancamentos.end())
+            continue;
+        const QString tipo = d[colDocumentos.tipoArquivo].texto();
+        auto& tipos = lancamento->second.tipos;
+        const auto t =
+            std::find_if(tipos.begin(), tipos.end(), [&](const TipoDoLancamento& x) { return x.tipo == tipo; });
+        if (t != tipos.end() && juncoes[t->numero])
+            t->linhas.push_back(i);
+    }
+
     // Headers by control number; one number of more than one date or class (which its numbering
     // never gives) writes a header for each, by date and class.
     std::sort(cabecalhos.begin(), cabecalhos.end(),
@@ -687,22 +718,15 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
                           return x.grupo < y.grupo; // no group first
                       return compararTexto(x.tipo, y.tipo) < 0;
                   });
-        for (const TipoDoLancamento& t : lancamento.tipos) {
-            const int tipo = numeroTipo(t.tipo);
-            ConjuntoDados& fonte = comJuncoes(tipo) ? documentos : linhas;
-            const ColunasDoMes& cf = comJuncoes(tipo) ? colDocumentos : col;
+        for (TipoDoLancamento& t : lancamento.tipos) {
+            const int tipo = t.numero;
+            const ConjuntoDados& fonte = juncoes[tipo] ? documentos : linhas;
+            const ColunasDoMes& cf = juncoes[tipo] ? colDocumentos : col;
             const std::vector<int>& chave = cf.detalhe[tipo];
             // The type's rows of the entry, in the order of their details; rows that compare
-            // equal make one detail.
-            fonte.filtrar({"numcontrole", "tipoarquivomirva"}, {l[col.numControle], t.tipo});
-            std::vector<int> doTipo;
-            for (const Linha d : fonte) {
-                const Campo ie = d[cf.ie];
-                if (d[cf.balcoPlano].isNull() || (!dezembro && (ie.isNull() || ie.inteiro() < 0 || ie.inteiro() >= 30)))
-                    continue;
-                doTipo.push_back(d.indice());
-            }
-            fonte.limparFiltro();
+            // equal make one detail. Sorted in place: another header of the same number (one
+            // per date or class) sorts them again to the same order.
+            std::vector<int>& doTipo = t.linhas;
             std::stable_sort(doTipo.begin(), doTipo.end(),
                              [&](int x, int y) { return compararLinhas(fonte, chave, x, y) < 0; });
             std::vector<Detalhe> detalhes;
@@ -725,7 +749,7 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
                         if (!positivo(valor))
                             continue;
                         const Linha d(&fonte, detalhes[k].linha);
-                        verificarDetalhe(a, tipo, d);
+                        verificarDetalhe(a, tipo, d, cf.obrigatorias[tipo]);
                         a.gravar(u"11", {l[col.tipoUnidade], d[cf.numControle], d[cf.balco], d[cf.isf], natureza,
                                          valor->texto(), d[cf.tipoArquivo], chaveMirva(tipo, d)});
                     }
