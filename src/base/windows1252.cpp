@@ -27,10 +27,11 @@ bool gravavelComoEsta(QStringView t)
 {
     // Below the combining marks every text is already in composed form and, but for 0x80..0x9F
     // and beyond 0xFF, written as it is: the common case costs one pass and no copy.
+    // Without an early exit, so that the compiler checks many characters at a time.
+    bool fora = false;
     for (QChar c : t)
-        if (c.unicode() >= 0x80 && (c.unicode() < 0xA0 || c.unicode() > 0xFF))
-            return false;
-    return true;
+        fora |= c.unicode() >= 0x80 && (c.unicode() < 0xA0 || c.unicode() > 0xFF);
+    return !fora;
 }
 
 QString textoGravavel(QStringView texto)

@@ -142,7 +142,10 @@ namespace {
 // Whether a text goes into an "S" field as it stands: nothing to drop or change.
 bool textoSimples(QStringView valor)
 {
-    return !valor.contains(u'\r') && !valor.contains(u'\n') && gravavelComoEsta(valor);
+    bool quebra = false;
+    for (QChar c : valor)
+        quebra |= c == u'\r' || c == u'\n';
+    return !quebra && gravavelComoEsta(valor);
 }
 
 void acrescentarDigitos(QString& destino, QStringView valor)
@@ -320,8 +323,9 @@ void TDMArqs::simularFalhaDeEscrita(int erro)
 
 QByteArray TDMArqs::codificar(const QString& linha)
 {
+    // Such a line's bytes are its characters' own numbers, as Latin-1 gives them.
     if (gravavelComoEsta(linha))
-        return paraWindows1252(linha);
+        return linha.toLatin1();
     return paraWindows1252(textoGravavel(linha));
 }
 
