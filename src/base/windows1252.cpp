@@ -21,21 +21,22 @@ char byteDe(char16_t c)
     return 0;
 }
 
-bool latino(QStringView t)
+} // namespace
+
+bool gravavelComoEsta(QStringView t)
 {
     // Below the combining marks every text is already in composed form and, but for 0x80..0x9F
     // and beyond 0xFF, written as it is: the common case costs one pass and no copy.
+    // Without an early exit, so that the compiler checks many characters at a time.
+    bool fora = false;
     for (QChar c : t)
-        if (c.unicode() >= 0x80 && (c.unicode() < 0xA0 || c.unicode() > 0xFF))
-            return false;
-    return true;
+        fora |= c.unicode() >= 0x80 && (c.unicode() < 0xA0 || c.unicode() > 0xFF);
+    return !fora;
 }
-
-} // namespace
 
 QString textoGravavel(QStringView texto)
 {
-    if (latino(texto))
+    if (gravavelComoEsta(texto))
         return texto.toString();
     const QString nfc = texto.toString().normalized(QString::NormalizationForm_C);
     QString r;
@@ -56,6 +57,9 @@ QString textoGravavel(QStringView texto)
 
 QByteArray paraWindows1252(QStringView texto)
 {
+    // Such a text's bytes are its characters' own numbers, as Latin-1 gives them.
+    if (gravavelComoEsta(texto))
+        return texto.toLatin1();
     QByteArray b;
     b.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {

@@ -41,6 +41,31 @@ std::optional<std::size_t> hashNome(QAnyStringView nome)
     return h;
 }
 
+// Two ASCII names alike, letter case aside (the names the hash table holds are ASCII).
+bool mesmoNomeAscii(QStringView coluna, QAnyStringView nome)
+{
+    return nome.visit([&](auto texto) {
+        if (texto.size() != coluna.size())
+            return false;
+        qsizetype i = 0;
+        for (auto caractere : texto) {
+            char16_t a;
+            if constexpr (std::is_same_v<decltype(caractere), QChar>)
+                a = caractere.unicode();
+            else
+                a = static_cast<unsigned char>(caractere);
+            char16_t b = coluna[i++].unicode();
+            if (a >= u'A' && a <= u'Z')
+                a = static_cast<char16_t>(a + (u'a' - u'A'));
+            if (b >= u'A' && b <= u'Z')
+                b = static_cast<char16_t>(b + (u'a' - u'A'));
+            if (a != b)
+                return false;
+        }
+        return true;
+    });
+}
+
 QDate deJuliano(qint64 j)
 {
     return QDate::fromJulianDay(j);
@@ -52,39 +77,46 @@ QDate deJuliano(qint64 j)
 
 bool Campo::isNull() const
 {
-    return m_cds->m_colunas[m_coluna].nulo[m_linha];
+    return m_cds->m_colunas[m_coluna].nulo(m_linha);
 }
 
 QString Campo::texto() const
 {
     const auto& c = m_cds->m_colunas[m_coluna];
-    if (c.nulo[m_linha])
+    if (c.nulo(m_linha))
         return {};
     switch (c.tipo) {
-    case ConjuntoDados::Tipo::Texto: {
-        const quint32 ini = c.inicio[m_linha];
-        return QString(reinterpret_cast<const QChar*>(c.texto.data() + ini), c.inicio[m_linha + 1] - ini);
-    }
-    case ConjuntoDados::Tipo::Inteiro: return QString::number(c.inteiros[m_linha]);
-    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiros[m_linha], c.casas}.texto();
-    case ConjuntoDados::Tipo::Real: return Formato::real(c.reais[m_linha]);
-    case ConjuntoDados::Tipo::Data: return Formato::data(deJuliano(c.inteiros[m_linha]));
-    case ConjuntoDados::Tipo::Hora: return Formato::hora(QTime::fromMSecsSinceStartOfDay(int(c.inteiros[m_linha])));
+    case ConjuntoDados::Tipo::Texto: return c.vista(m_linha).toString();
+    case ConjuntoDados::Tipo::Inteiro: return QString::number(c.inteiro(m_linha));
+    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiro(m_linha), c.casas}.texto();
+    case ConjuntoDados::Tipo::Real: return Formato::real(c.real(m_linha));
+    case ConjuntoDados::Tipo::Data: return Formato::data(deJuliano(c.inteiro(m_linha)));
+    case ConjuntoDados::Tipo::Hora: return Formato::hora(QTime::fromMSecsSinceStartOfDay(int(c.inteiro(m_linha))));
     case ConjuntoDados::Tipo::DataHora:
-        return Formato::dataHora(QDateTime::fromMSecsSinceEpoch(c.inteiros[m_linha], Qt::UTC));
+        return Formato::dataHora(QDateTime::fromMSecsSinceEpoch(c.inteiro(m_linha), Qt::UTC));
     }
     return {};
+}
+
+std::optional<QStringView> Campo::vista() const
+{
+    const auto& c = m_cds->m_colunas[m_coluna];
+    if (c.tipo != ConjuntoDados::Tipo::Texto)
+        return std::nullopt;
+    if (c.nulo(m_linha))
+        return QStringView();
+    return c.vista(m_linha);
 }
 
 qint64 Campo::inteiro() const
 {
     const auto& c = m_cds->m_colunas[m_coluna];
-    if (c.nulo[m_linha])
+    if (c.nulo(m_linha))
         return 0;
     switch (c.tipo) {
-    case ConjuntoDados::Tipo::Inteiro: return c.inteiros[m_linha];
-    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiros[m_linha], c.casas}.arredondado(0).mantissa;
-    case ConjuntoDados::Tipo::Real: return qRound64(c.reais[m_linha]);
+    case ConjuntoDados::Tipo::Inteiro: return c.inteiro(m_linha);
+    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiro(m_linha), c.casas}.arredondado(0).mantissa;
+    case ConjuntoDados::Tipo::Real: return qRound64(c.real(m_linha));
     case ConjuntoDados::Tipo::Texto: return texto().trimmed().toLongLong();
     default: return 0;
     }
@@ -93,12 +125,12 @@ qint64 Campo::inteiro() const
 Decimal Campo::decimal() const
 {
     const auto& c = m_cds->m_colunas[m_coluna];
-    if (c.nulo[m_linha])
+    if (c.nulo(m_linha))
         return {};
     switch (c.tipo) {
-    case ConjuntoDados::Tipo::Inteiro: return {c.inteiros[m_linha], 0};
-    case ConjuntoDados::Tipo::Decimal: return {c.inteiros[m_linha], c.casas};
-    case ConjuntoDados::Tipo::Real: return Decimal::deDouble(c.reais[m_linha], 4);
+    case ConjuntoDados::Tipo::Inteiro: return {c.inteiro(m_linha), 0};
+    case ConjuntoDados::Tipo::Decimal: return {c.inteiro(m_linha), c.casas};
+    case ConjuntoDados::Tipo::Real: return Decimal::deDouble(c.real(m_linha), 4);
     case ConjuntoDados::Tipo::Texto: return Formato::lerNumero(texto());
     default: throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(texto()));
     }
@@ -108,18 +140,18 @@ double Campo::real() const
 {
     const auto& c = m_cds->m_colunas[m_coluna];
     if (c.tipo == ConjuntoDados::Tipo::Real)
-        return c.nulo[m_linha] ? 0.0 : c.reais[m_linha];
+        return c.nulo(m_linha) ? 0.0 : c.real(m_linha);
     return decimal().paraDouble();
 }
 
 QDate Campo::data() const
 {
     const auto& c = m_cds->m_colunas[m_coluna];
-    if (c.nulo[m_linha])
+    if (c.nulo(m_linha))
         return {};
     switch (c.tipo) {
-    case ConjuntoDados::Tipo::Data: return deJuliano(c.inteiros[m_linha]);
-    case ConjuntoDados::Tipo::DataHora: return QDateTime::fromMSecsSinceEpoch(c.inteiros[m_linha], Qt::UTC).date();
+    case ConjuntoDados::Tipo::Data: return deJuliano(c.inteiro(m_linha));
+    case ConjuntoDados::Tipo::DataHora: return QDateTime::fromMSecsSinceEpoch(c.inteiro(m_linha), Qt::UTC).date();
     case ConjuntoDados::Tipo::Texto: return Formato::lerData(texto());
     default: throw ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(texto()));
     }
@@ -128,17 +160,17 @@ QDate Campo::data() const
 QVariant Campo::variante() const
 {
     const auto& c = m_cds->m_colunas[m_coluna];
-    if (c.nulo[m_linha])
+    if (c.nulo(m_linha))
         return {};
     switch (c.tipo) {
     case ConjuntoDados::Tipo::Texto: return texto();
-    case ConjuntoDados::Tipo::Inteiro: return c.inteiros[m_linha];
+    case ConjuntoDados::Tipo::Inteiro: return c.inteiro(m_linha);
     // Exact decimals travel as text with a "." mark, the form the driver reads back exactly.
-    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiros[m_linha], c.casas}.texto().replace(u',', u'.');
-    case ConjuntoDados::Tipo::Real: return c.reais[m_linha];
-    case ConjuntoDados::Tipo::Data: return deJuliano(c.inteiros[m_linha]);
-    case ConjuntoDados::Tipo::Hora: return QTime::fromMSecsSinceStartOfDay(int(c.inteiros[m_linha]));
-    case ConjuntoDados::Tipo::DataHora: return QDateTime::fromMSecsSinceEpoch(c.inteiros[m_linha], Qt::UTC);
+    case ConjuntoDados::Tipo::Decimal: return Decimal{c.inteiro(m_linha), c.casas}.texto().replace(u',', u'.');
+    case ConjuntoDados::Tipo::Real: return c.real(m_linha);
+    case ConjuntoDados::Tipo::Data: return deJuliano(c.inteiro(m_linha));
+    case ConjuntoDados::Tipo::Hora: return QTime::fromMSecsSinceStartOfDay(int(c.inteiro(m_linha)));
+    case ConjuntoDados::Tipo::DataHora: return QDateTime::fromMSecsSinceEpoch(c.inteiro(m_linha), Qt::UTC);
     }
     return {};
 }
@@ -203,7 +235,6 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
         default: c.tipo = Tipo::Texto; break;
         }
         if (c.tipo == Tipo::Texto) {
-            c.inicio.push_back(0);
             // The driver attaches in UTF-8 and pads a CHAR(n) value to the n × 4 bytes such a
             // column may take; the value itself is its first n characters.
             constexpr int kSqlText = 452;
@@ -214,11 +245,20 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
 
     int lidas = 0;
     while (q.next()) {
+        const bool novoBloco = (lidas & 63) == 0;
+        const quint64 bit = quint64(1) << (lidas & 63);
         for (int i = 0; i < static_cast<int>(m_colunas.size()); ++i) {
             Coluna& c = m_colunas[i];
-            const bool nulo = q.isNull(i);
-            c.nulo.push_back(nulo);
-            const QVariant v = nulo ? QVariant() : q.value(i);
+            if (novoBloco) {
+                c.nulos.push_back(0);
+                c.antes.push_back(c.valores);
+            }
+            if (q.isNull(i)) {
+                c.nulos.back() |= bit;
+                continue;
+            }
+            ++c.valores;
+            const QVariant v = q.value(i);
             switch (c.tipo) {
             case Tipo::Texto: {
                 // Text blobs come as bytes in the connection's character set, which the driver
@@ -226,34 +266,38 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
                 QString s = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
                 if (c.largura >= 0 && s.size() > c.largura)
                     s.truncate(c.largura);
+                if (!c.trechos.empty()) {
+                    const auto [inicio, fim] = c.trechos.back();
+                    if (QStringView(c.texto.data() + inicio, fim - inicio) == s) {
+                        c.trechos.push_back(c.trechos.back());
+                        break;
+                    }
+                }
                 if (c.texto.size() + s.size() > std::numeric_limits<quint32>::max())
                     throw ErroBanco(QStringLiteral("Texto grande demais na coluna %1 de %2").arg(c.nome, m_nome));
+                const auto inicio = static_cast<quint32>(c.texto.size());
                 c.texto.insert(c.texto.end(), reinterpret_cast<const char16_t*>(s.utf16()),
                                reinterpret_cast<const char16_t*>(s.utf16()) + s.size());
-                c.inicio.push_back(static_cast<quint32>(c.texto.size()));
+                c.trechos.emplace_back(inicio, static_cast<quint32>(c.texto.size()));
                 break;
             }
-            case Tipo::Inteiro: c.inteiros.push_back(nulo ? 0 : v.toLongLong()); break;
+            case Tipo::Inteiro: c.inteiros.push_back(v.toLongLong()); break;
             case Tipo::Decimal: {
-                qint64 m = 0;
-                if (!nulo) {
-                    const auto d = v.typeId() == QMetaType::QString
-                                       ? Decimal::ler(v.toString())
-                                       : std::optional(Decimal::deDouble(v.toDouble(), c.casas));
-                    if (!d)
-                        throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
-                    m = d->comCasas(c.casas).mantissa;
-                }
-                c.inteiros.push_back(m);
+                const auto d = v.typeId() == QMetaType::QString
+                                   ? Decimal::ler(v.toString())
+                                   : std::optional(Decimal::deDouble(v.toDouble(), c.casas));
+                if (!d)
+                    throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
+                c.inteiros.push_back(d->comCasas(c.casas).mantissa);
                 break;
             }
-            case Tipo::Real: c.reais.push_back(nulo ? 0.0 : v.toDouble()); break;
-            case Tipo::Data: c.inteiros.push_back(nulo ? 0 : v.toDate().toJulianDay()); break;
-            case Tipo::Hora: c.inteiros.push_back(nulo ? 0 : v.toTime().msecsSinceStartOfDay()); break;
+            case Tipo::Real: c.reais.push_back(v.toDouble()); break;
+            case Tipo::Data: c.inteiros.push_back(v.toDate().toJulianDay()); break;
+            case Tipo::Hora: c.inteiros.push_back(v.toTime().msecsSinceStartOfDay()); break;
             case Tipo::DataHora: {
                 // Kept as the wall-clock time the database holds, whatever the machine's zone.
                 const QDateTime dt = v.toDateTime();
-                c.inteiros.push_back(nulo ? 0 : QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch());
+                c.inteiros.push_back(QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch());
                 break;
             }
             }
@@ -303,8 +347,7 @@ int ConjuntoDados::coluna(QAnyStringView nome) const
         int achada = 0;
         for (std::size_t p = *h & (m_nomes.size() - 1); m_nomes[p].second != 0; p = (p + 1) & (m_nomes.size() - 1)) {
             const int i = m_nomes[p].second - 1;
-            if (m_nomes[p].first == *h && (achada == 0 || i < achada - 1) &&
-                QAnyStringView::compare(m_colunas[i].nome, nome, Qt::CaseInsensitive) == 0)
+            if (m_nomes[p].first == *h && (achada == 0 || i < achada - 1) && mesmoNomeAscii(m_colunas[i].nome, nome))
                 achada = i + 1;
         }
         if (achada != 0)
@@ -329,12 +372,12 @@ void ConjuntoDados::limparFiltro()
 QString ConjuntoDados::chaveCelula(int coluna, int linha) const
 {
     const Coluna& c = m_colunas[coluna];
-    if (c.nulo[linha])
+    if (c.nulo(linha))
         return QStringLiteral("\x01");
     switch (c.tipo) {
-    case Tipo::Inteiro: return QString::number(c.inteiros[linha]);
-    case Tipo::Decimal: return Decimal{c.inteiros[linha], c.casas}.texto();
-    case Tipo::Real: return Decimal::deDouble(c.reais[linha], 8).texto();
+    case Tipo::Inteiro: return QString::number(c.inteiro(linha));
+    case Tipo::Decimal: return Decimal{c.inteiro(linha), c.casas}.texto();
+    case Tipo::Real: return Decimal::deDouble(c.real(linha), 8).texto();
     default: return Campo(this, coluna, linha).texto();
     }
 }

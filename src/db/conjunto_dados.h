@@ -7,8 +7,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <bit>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class ConjuntoDados;
@@ -26,6 +28,9 @@ public:
     double real() const;
     QDate data() const;
     QVariant variante() const; // for binding the value as a parameter
+    // A text column's value where the dataset keeps it, without a copy ("" for null), valid while
+    // the dataset stays open; nothing for a column of another type, whose text texto() makes.
+    std::optional<QStringView> vista() const;
     // The dataset and column it comes from (the column's type: conjunto().tipo(coluna())).
     const ConjuntoDados& conjunto() const { return *m_cds; }
     int coluna() const { return m_coluna; }
@@ -140,11 +145,32 @@ private:
         Tipo tipo = Tipo::Texto;
         int casas = 0;
         int largura = -1; // CHAR(n): n characters
-        std::vector<bool> nulo;
+        // A bit a row, set where the row's value is null; only the other rows keep a value, in
+        // row order: a month's rows leave most of their document columns null.
+        std::vector<quint64> nulos;
+        std::vector<quint32> antes; // how many values the rows before each block of 64 keep
+        quint32 valores = 0;
         std::vector<qint64> inteiros; // Inteiro, Decimal mantissa, Data (julian day), Hora and DataHora (ms)
         std::vector<double> reais;
-        std::vector<quint32> inicio; // Texto: start of each value in `texto`, plus the end
+        // Texto: where each value lies in `texto`; a value equal to the one before shares its
+        // characters (the rows of one entry repeat its history).
+        std::vector<std::pair<quint32, quint32>> trechos;
         std::vector<char16_t> texto;
+
+        bool nulo(int linha) const { return (nulos[linha >> 6] >> (linha & 63)) & 1; }
+        // The place of a row's value among the values kept.
+        std::size_t posicao(int linha) const
+        {
+            const quint64 anteriores = ~nulos[linha >> 6] & ((quint64(1) << (linha & 63)) - 1);
+            return antes[linha >> 6] + static_cast<std::size_t>(std::popcount(anteriores));
+        }
+        qint64 inteiro(int linha) const { return inteiros[posicao(linha)]; }
+        double real(int linha) const { return reais[posicao(linha)]; }
+        QStringView vista(int linha) const
+        {
+            const auto [inicio, fim] = trechos[posicao(linha)];
+            return QStringView(texto.data() + inicio, fim - inicio);
+        }
     };
 
     void indexarNomes();

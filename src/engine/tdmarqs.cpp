@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -136,31 +137,89 @@ QString TDMArqs::Ret(TipoCampo tipo, QStringView valor, int tamanho)
     return {};
 }
 
+namespace {
+
+// Whether a text goes into an "S" field as it stands: nothing to drop or change.
+bool textoSimples(QStringView valor)
+{
+    bool quebra = false;
+    for (QChar c : valor)
+        quebra |= c == u'\r' || c == u'\n';
+    return !quebra && gravavelComoEsta(valor);
+}
+
+void acrescentarDigitos(QString& destino, QStringView valor)
+{
+    for (QChar c : valor)
+        if (c >= u'0' && c <= u'9')
+            destino += c;
+}
+
+qsizetype contarDigitos(QStringView valor)
+{
+    return std::count_if(valor.begin(), valor.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+void TDMArqs::acrescentar(QString& destino, TipoCampo tipo, QStringView valor, int tamanho)
+{
+    // The common fields are built where they go; the same texts as Ret's.
+    switch (tipo) {
+    case TipoCampo::S:
+        if (textoSimples(valor)) {
+            const qsizetype n = std::min<qsizetype>(valor.size(), std::max(tamanho, 0));
+            destino += valor.left(n);
+            if (n < tamanho)
+                destino.resize(destino.size() + (tamanho - n), u' ');
+            return;
+        }
+        break;
+    case TipoCampo::N: {
+        const qsizetype n = contarDigitos(valor);
+        if (n < tamanho)
+            destino.resize(destino.size() + (tamanho - n), u'0');
+        acrescentarDigitos(destino, valor);
+        return;
+    }
+    case TipoCampo::ND: {
+        const qsizetype inicio = destino.size();
+        acrescentarDigitos(destino, valor);
+        if (destino.size() - inicio < tamanho)
+            destino.resize(inicio + tamanho, u'0');
+        return;
+    }
+    default: break;
+    }
+    destino += Ret(tipo, valor, tamanho);
+}
+
 void TDMArqs::gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo> valores)
 {
     if (!m_leiaute)
         throw ErroTrelm(QStringLiteral("O arquivo %1 não tem leiaute declarado.").arg(Arq));
     const LeiauteRegistro& r = m_leiaute->registro(tipoRegistro);
-    std::vector<const QString*> textos;
+    std::vector<QStringView> textos;
     textos.reserve(r.quantidadeValores());
     for (const ValorCampo& v : valores)
-        for (const QString& t : v.textos())
-            textos.push_back(&t);
+        for (qsizetype i = 0; i < v.quantidade(); ++i)
+            textos.push_back(v.texto(i));
     if (static_cast<int>(textos.size()) != r.quantidadeValores())
         throw ErroTrelm(QStringLiteral("O registro %1 do arquivo %2 recebeu %3 valores para %4 campos.")
                             .arg(r.tipo(), m_leiaute->codigo())
                             .arg(textos.size())
                             .arg(r.quantidadeValores()));
-    QString linha;
+    QString& linha = m_registro;
+    linha.resize(0); // keeps its memory
     linha.reserve(r.tamanho());
     auto proximo = textos.cbegin();
     for (const CampoLeiaute& c : r.campos()) {
         switch (campoAutomatico(c)) {
-        case CampoAutomatico::TipoRegistro: linha += Ret(c.tipo, r.tipo(), c.tamanho); break;
+        case CampoAutomatico::TipoRegistro: acrescentar(linha, c.tipo, r.tipo(), c.tamanho); break;
         // Blanks as a rule; the few numeric fillers of the court's layouts are zeros.
-        case CampoAutomatico::Filler: linha += Ret(c.tipo, u"", c.tamanho); break;
-        case CampoAutomatico::Seq: linha += Ret(c.tipo, QString::number(Seq), c.tamanho); break;
-        case CampoAutomatico::Nenhum: linha += Ret(c.tipo, **proximo++, c.tamanho); break;
+        case CampoAutomatico::Filler: acrescentar(linha, c.tipo, u"", c.tamanho); break;
+        case CampoAutomatico::Seq: acrescentar(linha, c.tipo, QString::number(Seq), c.tamanho); break;
+        case CampoAutomatico::Nenhum: acrescentar(linha, c.tipo, *proximo++, c.tamanho); break;
         }
     }
     GravaLinha(linha);
@@ -264,6 +323,9 @@ void TDMArqs::simularFalhaDeEscrita(int erro)
 
 QByteArray TDMArqs::codificar(const QString& linha)
 {
+    // Such a line's bytes are its characters' own numbers, as Latin-1 gives them.
+    if (gravavelComoEsta(linha))
+        return linha.toLatin1();
     return paraWindows1252(textoGravavel(linha));
 }
 

@@ -34,22 +34,46 @@ enum class ResultadoGeracao {
 using ValoresBloco = QStringList;
 
 // One value of a record as a generator gives it (a text, a dataset's field, a number), or the
-// values of a shared block. The writer formats it by the field's declared type and width.
+// values of a shared block. The writer formats it by the field's declared type and width. A text
+// field of a dataset is read where the dataset keeps it: the value lives as long as the statement
+// that writes the record, while the dataset stays open.
 class ValorCampo {
 public:
-    ValorCampo() : m_textos(1) {}
-    ValorCampo(const QString& s) : m_textos{s} {}
-    ValorCampo(const char* s) : m_textos{QString::fromUtf8(s)} {}
-    ValorCampo(const Campo& c) : m_textos{c.texto()} {}
-    ValorCampo(int v) : m_textos{QString::number(v)} {}
-    ValorCampo(qint64 v) : m_textos{QString::number(v)} {}
-    ValorCampo(const ValoresBloco& bloco) : m_textos(bloco) {}
+    ValorCampo() = default;
+    ValorCampo(const QString& s) : m_texto(s) {}
+    ValorCampo(const char* s) : m_texto(QString::fromUtf8(s)) {}
+    ValorCampo(const Campo& c)
+    {
+        if (const auto v = c.vista())
+            m_vista = *v;
+        else
+            m_texto = c.texto();
+    }
+    ValorCampo(int v) : m_texto(QString::number(v)) {}
+    ValorCampo(qint64 v) : m_texto(QString::number(v)) {}
+    ValorCampo(const ValoresBloco& bloco) : m_bloco(bloco) {}
     // Texts joined with "+" in place.
-    template <typename A, typename B> ValorCampo(const QStringBuilder<A, B>& texto) : m_textos{QString(texto)} {}
-    const QStringList& textos() const { return m_textos; }
+    template <typename A, typename B> ValorCampo(const QStringBuilder<A, B>& texto) : m_texto(QString(texto)) {}
+    // The texts it gives: one, or a block's.
+    qsizetype quantidade() const { return m_bloco ? m_bloco->size() : 1; }
+    QStringView texto(qsizetype i) const
+    {
+        if (m_bloco)
+            return m_bloco->at(i);
+        return m_vista ? *m_vista : QStringView(m_texto);
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (qsizetype i = 0; i < quantidade(); ++i)
+            t << texto(i).toString();
+        return t;
+    }
 
 private:
-    QStringList m_textos;
+    QString m_texto;
+    std::optional<QStringView> m_vista;
+    std::optional<ValoresBloco> m_bloco;
 };
 
 class TDMArqs {
@@ -114,6 +138,8 @@ public:
         return Ret(tipo, QStringView(valor), tamanho);
     }
     static QString Ret(TipoCampo tipo, QStringView valor, int tamanho);
+    // Appends to `destino` what Ret(tipo, valor, tamanho) gives, without building it apart.
+    static void acrescentar(QString& destino, TipoCampo tipo, QStringView valor, int tamanho);
     static QString IifStr(bool quest, const QString& var1, const QString& var2) { return quest ? var1 : var2; }
     static QString Arredonda_ret_String(double valor, int decimal);
     static QString Arredonda_ret_String(const Decimal& valor, int decimal);
@@ -183,6 +209,7 @@ private:
     QString m_caminhoFinal;                            // the court's name it takes when complete
     LinhaArquivo m_linhaAtual;
     int m_tamanhoRegistro = 0;
+    QString m_registro; // the record `gravar` builds, kept from one record to the next for its memory
     QElapsedTimer m_relogio;
     // The statement interruption is replaced when a run takes a connection of its own, while
     // "Cancelar" may use it from the window's thread.

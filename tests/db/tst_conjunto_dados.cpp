@@ -165,6 +165,42 @@ private Q_SLOTS:
         }
     }
 
+    void nulosETextosRepetidosEmMuitasLinhas()
+    {
+        // Over several blocks of 64 rows, nulls, empty texts and runs of one text mixed: each
+        // row reads back its own value.
+        base->sql(QStringLiteral("create table mistas (n integer, t varchar(20), v numeric(15,2), d date);"));
+        base->sql(QStringLiteral(
+            "set term ^ ; execute block as declare i integer = 0; begin while (i < 300) do begin "
+            "insert into mistas values (:i, case when mod(:i, 3) = 0 then null when mod(:i, 7) = 0 then '' "
+            "else 'grupo ' || (:i / 5) end, case when mod(:i, 2) = 0 then null else :i + 0.25 end, "
+            "case when mod(:i, 64) = 63 or :i > 250 then null else dateadd(:i day to date '2017-01-01') end); "
+            "i = i + 1; end end ^ set term ; ^"));
+        ConjuntoDados cds;
+        cds.abrir(base->db(), QStringLiteral("select n, t, v, d from mistas order by n"));
+        QCOMPARE(cds.quantidade(), 300);
+        for (int i = 0; i < 300; ++i) {
+            const Linha l = cds[i];
+            QCOMPARE(l["n"].inteiro(), i);
+            const QString t = i % 3 == 0 ? QString() : (i % 7 == 0 ? QString() : QStringLiteral("grupo %1").arg(i / 5));
+            QCOMPARE(l["t"].isNull(), i % 3 == 0);
+            QCOMPARE(l["t"].texto(), t);
+            QCOMPARE(l["t"].vista()->toString(), t);
+            QCOMPARE(l["v"].isNull(), i % 2 == 0);
+            QCOMPARE(l["v"].texto(), i % 2 == 0 ? QString() : QString::number(i) + QStringLiteral(",25"));
+            const bool semData = i % 64 == 63 || i > 250;
+            QCOMPARE(l["d"].isNull(), semData);
+            QCOMPARE(l["d"].data(), semData ? QDate() : QDate(2017, 1, 1).addDays(i));
+        }
+        QVERIFY(!cds[0]["n"].vista());
+        cds.filtrar({"t"}, {QStringLiteral("grupo 40")});
+        QCOMPARE(cds.quantidade(), 2); // 201 and 204 are null, 203 empty
+        QCOMPARE(cds[0]["n"].inteiro(), 200);
+        QCOMPARE(cds[1]["n"].inteiro(), 202);
+        cds.filtrar({"t"}, {nullptr});
+        QCOMPARE(cds.quantidade(), 100);
+    }
+
     void buscaInterrompida()
     {
         base->sql(QStringLiteral("create table muitas (n integer);"));

@@ -79,6 +79,51 @@ private Q_SLOTS:
         std::setlocale(LC_ALL, "C");
     }
 
+    void acrescentarDaOMesmoQueRet()
+    {
+        // The writer builds the common fields where they go: the same text Ret gives, after what
+        // the record already holds.
+        struct Acrescimo {
+            TipoCampo tipo;
+            const char16_t* valor;
+            int tamanho;
+        };
+        using enum TipoCampo;
+        const Acrescimo acrescimos[] = {
+            {S, u"ABC", 5},
+            {S, u"ABCDEFG", 5},
+            {S, u"", 4},
+            {S, u"AB", 0},
+            {S, u"AB", -3},
+            {S, u"A\r\nB\nC", 6},
+            {S, u"Ação", 6},
+            {S, u"E\u0301TICA", 6},
+            {S, u"\u20AC 5", 4},
+            {S, u"\u0080X", 3},
+            {S, u"caf\u00e9 \U0001F600", 8},
+            {N, u"12.345-6", 8},
+            {N, u"", 3},
+            {N, u"1234567", 4},
+            {N, u"ab", 0},
+            {N, u"7", -1},
+            {ND, u"12", 5},
+            {ND, u"123456", 3},
+            {ND, u"", 2},
+            {V, u"-12,5", 16},
+            {DSBarra, u"05/11/2016", 8},
+            {CPFSemPontos, u"1.234/5", 8},
+        };
+        for (const Acrescimo& a : acrescimos) {
+            QString registro = QStringLiteral("10");
+            TDMArqs::acrescentar(registro, a.tipo, QStringView(a.valor), a.tamanho);
+            const QString esperado = QStringLiteral("10") + TDMArqs::Ret(a.tipo, QStringView(a.valor), a.tamanho);
+            QVERIFY2(registro == esperado, qPrintable(QStringLiteral("\"%1\" em %2: \"%3\", esperado \"%4\"")
+                                                          .arg(QStringView(a.valor))
+                                                          .arg(a.tamanho)
+                                                          .arg(registro, esperado)));
+        }
+    }
+
     void conversoesInvalidas()
     {
         QVERIFY_THROWS_EXCEPTION(ErroConversao, TDMArqs::Ret(u"V", u"abc", 8));

@@ -307,7 +307,7 @@ int compararCelula(const ConjuntoDados& cds, int coluna, int a, int b)
     if (x.isNull() || y.isNull())
         return comparar(!x.isNull(), !y.isNull());
     switch (cds.tipo(coluna)) {
-    case ConjuntoDados::Tipo::Texto: return compararTexto(x.texto(), y.texto());
+    case ConjuntoDados::Tipo::Texto: return compararTexto(*x.vista(), *y.vista());
     case ConjuntoDados::Tipo::Inteiro: return comparar(x.inteiro(), y.inteiro());
     case ConjuntoDados::Tipo::Decimal: return comparar(x.decimal(), y.decimal());
     case ConjuntoDados::Tipo::Real: return comparar(x.real(), y.real());
@@ -331,58 +331,138 @@ int compararLinhas(const ConjuntoDados& cds, const std::vector<int>& colunas, in
 QString chaveMirva(int tipo, const Linha& d)
 {
     using enum TipoCampo;
-    auto parte = [](TipoCampo t, const QString& valor, int largura) { return TDMArqs::Ret(t, valor, largura); };
-    auto n = [&](const char* coluna, int largura) { return parte(N, d[coluna], largura); };
-    auto s = [&](const char* coluna, int largura) { return parte(S, d[coluna], largura); };
-    auto data = [&](const char* coluna) { return parte(DSBarra, d[coluna], 8); };
-    auto daDotacao = [&]() -> QString {
-        return n("cdprograma", 4) + n("codorgao", 2) + n("codunidade", 2) + n("cdfuncao", 2) + n("cdsubfuncao", 3) +
-               n("cdprojativ", 4);
+    QString k;
+    auto parte = [&](TipoCampo t, QStringView valor, int largura) { TDMArqs::acrescentar(k, t, valor, largura); };
+    auto campo = [&](TipoCampo t, const char* coluna, int largura) {
+        const Campo c = d[coluna];
+        if (const auto v = c.vista())
+            parte(t, *v, largura);
+        else
+            parte(t, c.texto(), largura);
     };
-    auto doEmpenho = [&]() -> QString { return daDotacao() + n("cdcatec", 8) + n("ndoc", 6); };
+    auto n = [&](const char* coluna, int largura) { campo(N, coluna, largura); };
+    auto s = [&](const char* coluna, int largura) { campo(S, coluna, largura); };
+    auto data = [&](const char* coluna) { campo(DSBarra, coluna, 8); };
+    auto daDotacao = [&] {
+        n("cdprograma", 4);
+        n("codorgao", 2);
+        n("codunidade", 2);
+        n("cdfuncao", 2);
+        n("cdsubfuncao", 3);
+        n("cdprojativ", 4);
+    };
+    auto doEmpenho = [&] {
+        daDotacao();
+        n("cdcatec", 8);
+        n("ndoc", 6);
+    };
     // A liquidation's original allocation is blank, so it leaves no digit in the key; a payment's
     // is zeros, which stay.
-    auto daLiquidacao = [&]() -> QString {
-        return daDotacao() + n("cdcatec", 8) + parte(S, {}, 21) + n("ndoc", 6) + data("dtref") + n("numliq", 6) +
-               data("data_xml");
+    auto daLiquidacao = [&] {
+        daDotacao();
+        n("cdcatec", 8);
+        parte(S, {}, 21);
+        n("ndoc", 6);
+        data("dtref");
+        n("numliq", 6);
+        data("data_xml");
     };
-    auto daExtra = [&]() -> QString {
-        return n("codorgao", 2) + n("codunidade", 2) + n("ndoc_tipo", 1) + n("tipolancamento", 2) + n("subtipo", 3) +
-               n("desdobrasubtipo", 3) + n("nrextra", 6);
+    auto daExtra = [&] {
+        n("codorgao", 2);
+        n("codunidade", 2);
+        n("ndoc_tipo", 1);
+        n("tipolancamento", 2);
+        n("subtipo", 3);
+        n("desdobrasubtipo", 3);
+        n("nrextra", 6);
     };
-    auto doPagamento = [&]() -> QString {
-        return daDotacao() + n("cdcatec", 8) + parte(N, QStringLiteral("0"), 21) + n("ndoc", 6) + n("ordpgseq", 6);
+    auto doPagamento = [&] {
+        daDotacao();
+        n("cdcatec", 8);
+        parte(N, u"0", 21);
+        n("ndoc", 6);
+        n("ordpgseq", 6);
     };
-    const QString umaVez = parte(N, QStringLiteral("001"), 3);
+    auto umaVez = [&] { parte(N, u"001", 3); };
     switch (tipo) {
     case 1:
-    case 2: return n("codorgao", 2) + n("codunidade", 2) + n("codre", 9);
-    case 3: return daDotacao();
-    case 4: return doEmpenho();
-    case 5: return doEmpenho() + data("datae") + umaVez;
-    case 6: return daLiquidacao();
-    case 7: return daLiquidacao() + n("numliqa", 6) + data("datae");
-    case 8: return daExtra();
-    case 9: return daExtra() + data("datae");
-    case 10: return doPagamento();
-    case 11: return doPagamento() + data("datae") + umaVez;
+    case 2:
+        n("codorgao", 2);
+        n("codunidade", 2);
+        n("codre", 9);
+        break;
+    case 3: daDotacao(); break;
+    case 4: doEmpenho(); break;
+    case 5:
+        doEmpenho();
+        data("datae");
+        umaVez();
+        break;
+    case 6: daLiquidacao(); break;
+    case 7:
+        daLiquidacao();
+        n("numliqa", 6);
+        data("datae");
+        break;
+    case 8: daExtra(); break;
+    case 9:
+        daExtra();
+        data("datae");
+        break;
+    case 10: doPagamento(); break;
+    case 11:
+        doPagamento();
+        data("datae");
+        umaVez();
+        break;
     case 12:
-        return n("codorgao", 2) + parte(N, QStringLiteral("0"), 21) + n("cdprograma", 4) + n("codunidade", 2) +
-               n("cdfuncao", 2) + n("cdsubfuncao", 3) + n("cdprojativ", 4) + n("cdcatec", 8) + n("ndoc", 6) +
-               data("data_xml") + s("nomecredor", 50);
+        n("codorgao", 2);
+        parte(N, u"0", 21);
+        n("cdprograma", 4);
+        n("codunidade", 2);
+        n("cdfuncao", 2);
+        n("cdsubfuncao", 3);
+        n("cdprojativ", 4);
+        n("cdcatec", 8);
+        n("ndoc", 6);
+        data("data_xml");
+        s("nomecredor", 50);
+        break;
     case 13:
-        return n("codorgao", 2) + n("codunidade", 2) + n("contrato", 20) + n("ano_contrato", 4) +
-               parte(N, QStringLiteral("1"), 1);
+        n("codorgao", 2);
+        n("codunidade", 2);
+        n("contrato", 20);
+        n("ano_contrato", 4);
+        parte(N, u"1", 1);
+        break;
     case 14:
-        return n("codorgao", 2) + n("codunidade", 2) + n("banco", 3) + n("agencia", 4) + n("conta_xml", 12) +
-               s("dvconta_xml", 1) + n("conta_tipo", 2);
+        n("codorgao", 2);
+        n("codunidade", 2);
+        n("banco", 3);
+        n("agencia", 4);
+        n("conta_xml", 12);
+        s("dvconta_xml", 1);
+        n("conta_tipo", 2);
+        break;
     case 15:
-        return n("codorgao", 2) + n("codunidadeorigem", 2) + n("bancoorigem", 3) + n("agenciaorigem", 4) +
-               n("contaorigem", 12) + s("dvcontaorigem", 1) + n("contatipoorigem", 2) +
-               parte(N, codFonteRecurso(d), 6) + n("codunidadedestino", 2) + n("bancodestino", 3) +
-               n("agenciadestino", 4) + n("contadestino", 12) + s("dvcontadestino", 1) + n("contatipodestino", 2);
-    default: return {};
+        n("codorgao", 2);
+        n("codunidadeorigem", 2);
+        n("bancoorigem", 3);
+        n("agenciaorigem", 4);
+        n("contaorigem", 12);
+        s("dvcontaorigem", 1);
+        n("contatipoorigem", 2);
+        parte(N, codFonteRecurso(d), 6);
+        n("codunidadedestino", 2);
+        n("bancodestino", 3);
+        n("agenciadestino", 4);
+        n("contadestino", 12);
+        s("dvcontadestino", 1);
+        n("contatipodestino", 2);
+        break;
+    default: break;
     }
+    return k;
 }
 
 // What a detail of the type must carry, in the order it is checked. Check digits and dates of
@@ -423,7 +503,9 @@ QStringList colunasObrigatorias(int tipo)
 void verificarDetalhe(TDMArqs& a, int tipo, const Linha& d, const std::vector<int>& obrigatorias)
 {
     for (int coluna : obrigatorias) {
-        if (!d[coluna].texto().trimmed().isEmpty())
+        const Campo c = d[coluna];
+        const auto v = c.vista();
+        if (!(v ? *v : QStringView(c.texto())).trimmed().isEmpty())
             continue;
         const QString numero = QStringLiteral("%1").arg(tipo, 2, 10, QChar(u'0'));
         a.erro(QStringLiteral("M.LNC.00") + numero, QStringLiteral("Detalhamento Contábil"),
@@ -695,11 +777,11 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
         const Linha l(&linhas, h.linha);
         Lancamento& lancamento = lancamentos.at(h.numero);
         // The history is the text of the entry's first row, in whatever month that row falls.
-        QString historico;
+        ValorCampo historico;
         if (h.numero != kSemNumero) {
             historico = lancamento.primeiraDeFora && lancamento.primeiraDeFora->first < lancamento.menorId
-                            ? lancamento.primeiraDeFora->second
-                            : Linha(&linhas, lancamento.primeira)[col.discri].texto();
+                            ? ValorCampo(lancamento.primeiraDeFora->second)
+                            : ValorCampo(Linha(&linhas, lancamento.primeira)[col.discri]);
         }
         const QDate data = l[col.datae].data();
         const QString dataTexto = l[col.datae].texto();
