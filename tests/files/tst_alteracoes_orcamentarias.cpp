@@ -278,6 +278,23 @@ private Q_SLOTS:
                            }));
     }
 
+    // A change posted before the month's but dated after the month counts in its balances all the
+    // same; one posted and dated after it counts in none.
+    void lancadaAntesDatadaDepois()
+    {
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kMunicipioTeste));
+        amb.sql(dotacao({.ficha = 1}) + alteracao(5, 1, "2017-04-02", "40.00", 2) +
+                alteracao(9, 1, "2017-03-05", "100.00", 2) + alteracao(20, 1, "2017-04-10", "7.00", 2));
+        const Alteracao a9{acao(), QStringLiteral("339030"), QStringLiteral("05032017"), 1, QStringLiteral("02")};
+        QCOMPARE(gerarAOC(amb).linhas, (QStringList{
+                                           registro10(acao(), "1000,00", "1100,00", 1),
+                                           registro11(a9, "100,00", "1040,00", "1140,00", 2),
+                                           registro12(a9, "100", "100,00", "1040,00", "1140,00", 3),
+                                           trailer(86, 4),
+                                       }));
+    }
+
     // A change on an empty ordinary line opens its element when no line of the element and source
     // has an allocation and no change under another decree came before on such lines: a pair of
     // type 16 without amounts precedes its own records, all with its number.
@@ -293,6 +310,11 @@ private Q_SLOTS:
                    alteracao(40, 2, "2017-03-12", "10.00", 3, 6)
             << false;
         QTest::newRow("de outro decreto depois") << alteracao(2, 1, "2017-03-13", "10.00", 3, 6) << true;
+        QTest::newRow("de outro decreto sem data, lançada depois") << alteracao(60, 1, nullptr, "10.00", 3, 6) << false;
+        QTest::newRow("de outro decreto depois do mês, lançada antes")
+            << alteracao(2, 1, "2017-04-02", "10.00", 3, 6) << true;
+        QTest::newRow("de outro decreto depois do mês, lançada depois")
+            << alteracao(60, 1, "2017-04-02", "10.00", 3, 6) << true;
         QTest::newRow("linha dotada do elemento e fonte")
             << dotacao({.ficha = 2, .extra = "S", .categoria = "4", .grupo = 4, .elemento = "52", .dotac = "5.00"})
             << false;

@@ -681,6 +681,65 @@ private Q_SLOTS:
             QCOMPARE(l.size(), 979);
     }
 
+    // The commitments come in the order of their court codes and number, the key settling two of
+    // the same number, whatever order they were posted in; each brings its source, works and
+    // contract under it, in EMP and in EOC.
+    void ordemEDetalhes()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            update or insert into desdis (ficha, empresa, codlo, extra, programa, funcao, subfuncao, projativ,
+                                          fongrupo, foncodigo)
+                values (5, 1, 1, 'N', '0001', '04', '122', '2001', '1', '00') matching (ficha);
+            insert into cadobra (numero, ano, codlo) values (15, 2016, 3);
+            insert into contratos (codigo, contratonum, ano, codloco) values ('C1', '12/2017', 2017, 2);
+        )"));
+        amb.sql(empenho(30, {{"nempg", "7"}, {"vadem", "300"}, {"contrato", "'C1'"}}) +
+                empenho(22, {{"nempg", "7"}, {"vadem", "100"}, {"contrato", "'C1'"}}) +
+                empenho(25, {{"nempg", "3"}, {"ficha", "5"}}) + empenho(21, {{"nempg", "9"}, {"codobra", "15"}}) +
+                empenho(24, {{"nempg", "2"}}));
+        const QString gabinete = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+        const auto emp10 = [](const QString& classificacao, int nempg, const char* valor, int seq) {
+            Emp10 e;
+            e.classificacao = classificacao;
+            e.nempg = nempg;
+            e.valor = QString::fromLatin1(valor);
+            e.seq = seq;
+            return e.linha();
+        };
+        const QString mil = QStringLiteral("0000001000,00");
+        QCOMPARE(gerarEMP(amb).linhas,
+                 (QStringList{
+                     emp10(gabinete, 3, "0000001000,00", 1),
+                     QStringLiteral("11") + gabinete + "33903901" + "000003" + "100000" + mil + brancos(921) + "000002",
+                     emp10(kClassificacao, 2, "0000001000,00", 3),
+                     emp11(2, "100000", mil, 4),
+                     emp10(kClassificacao, 7, "0000000100,00", 5),
+                     emp11(7, "100000", "0000000100,00", 6),
+                     emp10(kClassificacao, 7, "0000000300,00", 7),
+                     emp11(7, "100000", "0000000300,00", 8),
+                     emp10(kClassificacao, 9, "0000001000,00", 9),
+                     emp11(9, "100000", mil, 10),
+                     QStringLiteral("12") + kClassificacao + "33903901" + "000009" + "04" + "0015" + "2016" + mil +
+                         brancos(917) + "000011",
+                     trailerEMP(12),
+                 }));
+
+        const QString contrato = QStringLiteral("02") + n(122017, 20) + "2017" + "1";
+        QCOMPARE(
+            gerarArquivo(amb, QStringLiteral("MENSAL"), QStringLiteral("EOC"), QStringLiteral("03"), 1).linhas,
+            (QStringList{
+                QStringLiteral("10") + kClassificacao + "33903901" + "000007" + brancos(38) + "000001",
+                QStringLiteral("12") + kClassificacao + "33903901" + "000007" + contrato + "00000100,00" + "000002",
+                QStringLiteral("10") + kClassificacao + "33903901" + "000007" + brancos(38) + "000003",
+                QStringLiteral("12") + kClassificacao + "33903901" + "000007" + contrato + "00000300,00" + "000004",
+                QStringLiteral("10") + kClassificacao + "33903901" + "000009" + brancos(38) + "000005",
+                QStringLiteral("11") + kClassificacao + "33903901" + "000009" + "04" + "0015" + "2016" + mil +
+                    brancos(15) + "000006",
+                QStringLiteral("99") + brancos(69) + "000007",
+            }));
+    }
+
     // Annulments: classification of the annulment row, its number by day, the annulled
     // commitment's date and value, then sources, works and contracts.
     void anulacoes()

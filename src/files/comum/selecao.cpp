@@ -28,3 +28,8 @@ QString sqlPorRamo(const PorRamo& expressoes, const QString& alias)
     }
     return iguais ? primeira : QStringLiteral("case %1.ramo%2 end").arg(alias, casos);
 }
+
+QString sqlChavesEmOrdem(const QString& chaves, const QString& deOnde, const QString& ordem, const QString& alias)
+{
+    return QStringLiteral("(select %1 %2\n         order by %3) %4").arg(chaves, deOnde, ordem, alias);
+}

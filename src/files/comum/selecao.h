@@ -24,3 +24,9 @@ QString sqlJuncaoRamos(const PorRamo& condicoes, const QString& alias);
 // `alias`.ramo, of the type the union of the branches' columns had), or the expression alone
 // when every branch has the same.
 QString sqlPorRamo(const PorRamo& expressoes, const QString& alias);
+
+// The rows a selection takes, as the key columns `chaves` (e.g. "p.pkemp") of `deOnde` (its
+// "from ... where ...") in the order `ordem`, under `alias`: a derived table for the head of a
+// "from". The engine then sorts these narrow rows only; the caller joins the wide columns to
+// them after ("left join", by the keys), which keeps the rows in this order.
+QString sqlChavesEmOrdem(const QString& chaves, const QString& deOnde, const QString& ordem, const QString& alias);

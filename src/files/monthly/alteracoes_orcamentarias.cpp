@@ -86,6 +86,17 @@ QString sqlAcoes()
         .arg(QLatin1StringView(kAcao), QLatin1StringView(kLinhas));
 }
 
+// The changes that can count for a change of the month: those posted up to the last of the
+// month (the balances) and those dated up to the month's end or undated (the decrees, ordered by
+// date, undated first). A later change, posted later, adds to nothing the month's records show,
+// and leaving it out spares the ordered sums its rows.
+QString mudancasQueContam()
+{
+    return QStringLiteral("(l.dtlan is null or l.dtlan <= :fimMes or l.nlanc <= (select max(m.nlanc) from desald m "
+                          "where %1))")
+        .arg(sqlNoMes(QStringLiteral("m.dtlan")));
+}
+
 // Records 11 and 12: the month's changes of the run's entity in the order they were made, with
 // the allocation of the element, and of the element and source, before and after each: the
 // allocations the law gave every line of it (any entity of the organ, any kind of line) plus the
@@ -135,10 +146,11 @@ QString sqlAlteracoes()
                         select %2, l.nlanc, l.valor, l.dtlan, l.ie, extract(month from l.dtlan),
                                case when coalesce(d.dotac, 0) = 0 then coalesce(l.decreto, -1) end
                           from desald l
-                          join %3 on d.ficha = l.ficha) x) y
+                          join %3 on d.ficha = l.ficha
+                         where %4) x) y
          where y.nlanc is not null and y.extra = 'N' and y.empresa = :entidade and y.mes = :mes
          order by y.dtlan, y.nlanc)")
-        .arg(elemento, colunas, QLatin1StringView(kLinhas));
+        .arg(elemento, colunas, QLatin1StringView(kLinhas), mudancasQueContam());
 }
 
 // The decrees with a change of the month: of a kind in `ies`, and on a line of `tipoLinha` when

@@ -7,6 +7,7 @@
 #include "funcoes.h"
 #include "licitacao.h"
 #include "responsavel_mes.h"
+#include "selecao.h"
 #include "tdmarqs.h"
 
 #include <QDate>
@@ -75,14 +76,29 @@ QString selecaoEMP(const QString& outrasJuncoes, const QString& outraCondicao = 
 
 const char* const kOrdemEMP = "e.codaudesp, u.codaudesp, p.nempg, p.pkemp";
 
-// The works of the month's commitments, when the works and its unit are registered.
-QString selecaoObrasEMP()
+// The month's commitments of `selecao` (its joins and condition, as selecaoEMP or selecaoANL
+// give them), sorted on their court codes and numbers alone: `ordem`. Their rows are then joined
+// again by the commitment's key, each join to at most one row, so the wide columns reach the
+// rows already in order and the sort holds no text. Every join is a left join, so that the
+// sorted keys stay the head of the reading; the joins of the selection find their rows again.
+QString juncoesEmOrdem(const QString& selecao, const QString& ordem)
 {
-    return QStringLiteral("select p.pkemp, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem %1")
-        .arg(selecaoEMP(QStringLiteral(R"(
-          join cadobra o on o.numero = p.codobra
-          join tabunidade uo on uo.codlo = o.codlo)")));
+    return QStringLiteral("\n          from ") +
+           sqlChavesEmOrdem(QStringLiteral("p.pkemp"), selecao, ordem, QStringLiteral("k")) + QStringLiteral(R"(
+          left join despes p on p.pkemp = k.pkemp
+          left join desdis d on d.ficha = p.ficha
+          left join tabempresa e on e.empresa = d.empresa
+          left join tabunidade u on u.codlo = d.codlo)");
 }
+
+// The works of a commitment, when the works and its unit are registered (uo.codlo is then not
+// null), and its contract, when registered (c.codigo), with the contract's unit.
+const char* const kJuncaoObra = R"(
+          left join cadobra o on o.numero = p.codobra
+          left join tabunidade uo on uo.codlo = o.codlo)";
+const char* const kJuncaoContrato = R"(
+          left join contratos c on c.codigo = p.contrato
+          left join tabunidade uc on uc.codlo = c.codloco)";
 
 struct ProcessoLicitatorio {
     QString numero;
@@ -262,23 +278,20 @@ const LeiauteArquivo& leiauteANL()
 
 void EMP(TDMArqs& a, const ContextoGeracao&)
 {
+    // One row per commitment: its source (record 11) and its works (record 12) come with it.
     ConjuntoDados cds;
     a.SQL(cds, QStringLiteral(R"(
         select %1, p.elemento, p.datae, p.vadem, p.licit, p.tipo_fundmt, p.proclic, p.proc, p.produ,
-               c.seqtce, c.assunto, cl.licit as licit_processo, cl.artigo_inciso, %2
-        %3
-         order by %4)")
-                   .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoEMP(QStringLiteral(R"(
+               c.seqtce, c.assunto, cl.licit as licit_processo, cl.artigo_inciso, %2,
+               d.fongrupo, d.foncodigo, p.vingrupo, uo.codlo as unidadeobra, uo.codaudesp as coduniobra, p.codobra,
+               o.ano as anoobra%3
+          left join desfor f on f.codif = p.codif
           left join contratos c on c.codigo = p.contrato
           left join cadlicitacao li on li.nlicitacao = p.numlic
-          left join cadlic cl on cl.numlic = li.numlic)")),
-                        QLatin1StringView(kOrdemEMP)));
+          left join cadlic cl on cl.numlic = li.numlic%4)")
+                   .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor),
+                        juncoesEmOrdem(selecaoEMP({}), QLatin1StringView(kOrdemEMP)), QLatin1StringView(kJuncaoObra)));
     const ResponsavelDoMes responsavel = lerResponsavelDoMes(a, FuncaoResponsavel::Empenho);
-    ConjuntoDados fontes;
-    a.Abrir(fontes,
-            QStringLiteral("select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, p.vadem %1").arg(selecaoEMP({})));
-    ConjuntoDados obras;
-    a.Abrir(obras, selecaoObrasEMP());
 
     for (const Linha l : cds) {
         const QString nroEmpenho = l["nempg"].texto();
@@ -318,9 +331,8 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                          Empty(proc) ? l["proclic"].texto() : proc, l["seqtce"], assunto(l, licit), tipoEmpenho(l),
                          l["datae"], l["vadem"], valoresCredor(l), l["produ"], responsavel.cpf, responsavel.nome});
 
-        fontes.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha f : fontes) {
-            if (!grupoDeFonteValido(f["vingrupo"]))
+        {
+            if (!grupoDeFonteValido(l["vingrupo"]))
                 a.erro(
                     QStringLiteral("M.EMP.0004"),
                     QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"),
@@ -328,49 +340,37 @@ void EMP(TDMArqs& a, const ContextoGeracao&)
                     QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe um Grupo do Código de "
                                    "Aplicação válido  para o Empenho ") +
                         nroEmpenho);
-            a.gravar(u"11", {classificacao, nroEmpenho, codFonteRecurso(f), f["vadem"]});
+            a.gravar(u"11", {classificacao, nroEmpenho, codFonteRecurso(l), l["vadem"]});
         }
 
-        obras.filtrar({"pkemp"}, {l["pkemp"]});
-        if (l["elementodespesa"].texto().mid(4, 2) == u"51" && obras.vazio())
+        const bool comObra = !l["unidadeobra"].isNull();
+        if (l["elementodespesa"].texto().mid(4, 2) == u"51" && !comObra)
             a.erro(QStringLiteral("M.EMP.0005"), QStringLiteral("Obra Inválida"),
                    QStringLiteral("Não foi informado o código da Obra quando o Elemento de despesa é igual a 51"),
                    QStringLiteral("Entre no Módulo Contas > Despesa > 1 - Empenho e informe o n.º da Obra "
                                   "para o Empenho ") +
                        nroEmpenho);
-        for (const Linha o : obras)
-            a.gravar(u"12", {classificacao, nroEmpenho, o["coduniobra"], o["codobra"], o["anoobra"], o["vadem"]});
+        if (comObra)
+            a.gravar(u"12", {classificacao, nroEmpenho, l["coduniobra"], l["codobra"], l["anoobra"], l["vadem"]});
     }
 }
 
 void ANL(TDMArqs& a, const ContextoGeracao&)
 {
     // Annulments are numbered in the order of date, court codes and commitment number; the
-    // commitment key only settles the order of two annulments alike in all four.
+    // commitment key only settles the order of two annulments alike in all four. One row per
+    // annulment: its source (record 11), works (12) and contract (13) come with it.
     ConjuntoDados cds;
     a.SQL(cds, QStringLiteral(R"(
         select %1, p.datae, -p.vadem as vlranulacao, p.produ, a.datae as dataempenho, a.vadem as vlroriginal, %2,
-               f.codif as credor
-        %3
-         order by p.datae, e.codaudesp, u.codaudesp, p.nempg, p.pkemp)")
-                   .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor), selecaoANL(QStringLiteral(R"(
-          left join desfor f on f.codif = p.codif)"))));
-    ConjuntoDados fontes;
-    a.Abrir(fontes, QStringLiteral(R"(
-        select p.pkemp, d.fongrupo, d.foncodigo, p.vingrupo, a.vadem as vlroriginal, -p.vadem as vlranulacao %1)")
-                        .arg(selecaoANL({})));
-    ConjuntoDados obras;
-    a.Abrir(obras, QStringLiteral(R"(
-        select p.pkemp, uo.codaudesp as coduniobra, o.numero, o.ano, -p.vadem as vlranulacao %1)")
-                       .arg(selecaoANL(QStringLiteral(R"(
-          join cadobra o on o.numero = p.codobra
-          left join tabunidade uo on uo.codlo = o.codlo)"))));
-    ConjuntoDados contratos;
-    a.Abrir(contratos, QStringLiteral(R"(
-        select p.pkemp, uc.codaudesp as codunicontrato, c.contratonum, c.codigo, c.ano, -p.vadem as vlranulacao %1)")
-                           .arg(selecaoANL(QStringLiteral(R"(
-          join contratos c on c.codigo = p.contrato
-          left join tabunidade uc on uc.codlo = c.codloco)"))));
+               f.codif as credor, d.fongrupo, d.foncodigo, p.vingrupo, uo.codaudesp as coduniobra, o.numero,
+               o.ano as anoobra, uc.codaudesp as codunicontrato, c.contratonum, c.codigo, c.ano as anocontrato%3
+          left join despes a on a.pkemp = p.pkempa
+          left join desfor f on f.codif = p.codif%4%5)")
+                   .arg(colunasClassificacao(), QString::fromUtf8(kColunasCredor),
+                        juncoesEmOrdem(selecaoANL({}),
+                                       QStringLiteral("p.datae, e.codaudesp, u.codaudesp, p.nempg, p.pkemp")),
+                        QLatin1StringView(kJuncaoObra), QLatin1StringView(kJuncaoContrato)));
 
     QString anterior;
     int nrAnulacao = 0;
@@ -395,16 +395,13 @@ void ANL(TDMArqs& a, const ContextoGeracao&)
 
         a.gravar(u"10", {anulacao, l["dataempenho"], l["vlroriginal"], l["vlranulacao"], valoresCredor(l), l["produ"]});
 
-        fontes.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha f : fontes)
-            a.gravar(u"11", {anulacao, codFonteRecurso(f), f["vlroriginal"], f["vlranulacao"]});
-        obras.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha o : obras)
-            a.gravar(u"12", {anulacao, o["coduniobra"], o["numero"], o["ano"], o["vlranulacao"]});
-        contratos.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha c : contratos)
-            a.gravar(u"13", {anulacao, c["codunicontrato"], NumeroContrato(c["contratonum"], c["codigo"]), c["ano"],
-                             "1", c["vlranulacao"]});
+        a.gravar(u"11", {anulacao, codFonteRecurso(l), l["vlroriginal"], l["vlranulacao"]});
+        // The works counts without its unit here, unlike in EMP.
+        if (!l["numero"].isNull())
+            a.gravar(u"12", {anulacao, l["coduniobra"], l["numero"], l["anoobra"], l["vlranulacao"]});
+        if (!l["codigo"].isNull())
+            a.gravar(u"13", {anulacao, l["codunicontrato"], NumeroContrato(l["contratonum"], l["codigo"]),
+                             l["anocontrato"], "1", l["vlranulacao"]});
     }
 }
 
@@ -449,33 +446,27 @@ const LeiauteArquivo& leiauteEOC()
 
 void EOC(TDMArqs& a, const ContextoGeracao&)
 {
-    // The commitments EMP reports, in its order, that name a registered works or contract.
+    // The commitments EMP reports, in its order, that name a registered works or contract; the
+    // works (record 11) when its unit is registered too.
     ConjuntoDados cds;
-    a.SQL(cds, QStringLiteral("select %1 %2\n         order by %3")
+    a.SQL(cds, QStringLiteral(R"(
+        select %1, uo.codlo as unidadeobra, uo.codaudesp as coduniobra, p.codobra, o.ano as anoobra, p.vadem,
+               uc.codaudesp as codunicontrato, c.contratonum, c.codigo, c.ano as anocontrato%2%3%4)")
                    .arg(colunasClassificacao(),
-                        selecaoEMP(QStringLiteral(R"(
+                        juncoesEmOrdem(selecaoEMP(QStringLiteral(R"(
           left join cadobra o on o.numero = p.codobra
           left join contratos c on c.codigo = p.contrato)"),
-                                   QStringLiteral("(o.numero is not null or c.codigo is not null)")),
-                        QLatin1StringView(kOrdemEMP)));
-    ConjuntoDados obras;
-    a.Abrir(obras, selecaoObrasEMP());
-    ConjuntoDados contratos;
-    a.Abrir(contratos, QStringLiteral(R"(
-        select p.pkemp, uc.codaudesp as codunicontrato, c.contratonum, c.codigo, c.ano, p.vadem %1)")
-                           .arg(selecaoEMP(QStringLiteral(R"(
-          join contratos c on c.codigo = p.contrato
-          left join tabunidade uc on uc.codlo = c.codloco)"))));
+                                                  QStringLiteral("(o.numero is not null or c.codigo is not null)")),
+                                       QLatin1StringView(kOrdemEMP)),
+                        QLatin1StringView(kJuncaoObra), QLatin1StringView(kJuncaoContrato)));
 
     for (const Linha l : cds) {
         const ValoresBloco empenho = valoresClassificacao(l) << l["nempg"].texto();
         a.gravar(u"10", {empenho});
-        obras.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha o : obras)
-            a.gravar(u"11", {empenho, o["coduniobra"], o["codobra"], o["anoobra"], o["vadem"]});
-        contratos.filtrar({"pkemp"}, {l["pkemp"]});
-        for (const Linha c : contratos)
-            a.gravar(u"12", {empenho, c["codunicontrato"], NumeroContrato(c["contratonum"], c["codigo"]), c["ano"], "1",
-                             c["vadem"]});
+        if (!l["unidadeobra"].isNull())
+            a.gravar(u"11", {empenho, l["coduniobra"], l["codobra"], l["anoobra"], l["vadem"]});
+        if (!l["codigo"].isNull())
+            a.gravar(u"12", {empenho, l["codunicontrato"], NumeroContrato(l["contratonum"], l["codigo"]),
+                             l["anocontrato"], "1", l["vadem"]});
     }
 }
