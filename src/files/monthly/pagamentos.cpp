@@ -3,6 +3,7 @@
 #include "classificacao_despesa.h"
 #include "conta_bancaria.h"
 #include "credor.h"
+#include "erros.h"
 #include "fonte_recurso.h"
 #include "responsavel_mes.h"
 #include "selecao.h"
@@ -569,7 +570,13 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
     QSet<QString> comRetencoes;
     for (const Linha l : pagamentos) {
         const bool extra = l["tipoop"].texto() == u"9";
+        // The orders are read by a statement of their own: one deleted in between is not written
+        // without its description and creditor.
         ordens.filtrar({"ordpg"}, {l["ordpg"]});
+        if (ordens.vazio())
+            throw ErroBanco(QStringLiteral("A ordem de pagamento %1 foi alterada durante a geração do arquivo. "
+                                           "Gere o arquivo de novo.")
+                                .arg(l["nroop"].texto()));
         const Linha ordem = ordens.primeira();
         a.gravar(u"10",
                  {abertura(l), l["tipoop"],
