@@ -324,6 +324,40 @@ private Q_SLOTS:
                                           n(7, 15) + "01" + v("3200,00") + "10032017" + v("480,00")}));
     }
 
+    // Each order keeps its own description and creditor, though two orders pay one commitment on
+    // one day; an order whose creditor is not registered is left out with its details, and one
+    // with no description writes blanks.
+    void opsDescricaoECredorDaOrdem()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QString::fromUtf8(kLiquidacoes) + ordem(100, 501, "2017-03-10", 1, "PRIMEIRA") +
+                ordem(400, 504, "2017-03-10", 2, "SEGUNDA") + ordem(500, 505, "2017-03-10", 99, "SEM CREDOR") +
+                ordem(600, 506, "2017-03-10", 1, "X") +
+                QStringLiteral("update ordpag set produ = null where ordpg = 600;") + vinculo(100, 1, 1) +
+                vinculo(400, 1, 1) + vinculo(500, 1, 1) + vinculo(600, 1, 1) +
+                linha(1, 100, 501, 1, 1, "2017-03-10", "2700", "1", "'CH 1'", "1") +
+                linha(2, 400, 504, 1, 1, "2017-03-10", "200", "1", "'CH 2'", "1") +
+                linha(3, 400, 504, 1, 1, "2017-03-10", "300", "1", "'CH 3'", "1") +
+                linha(4, 500, 505, 1, 1, "2017-03-10", "50", "1", "'CH 4'", "1") +
+                linha(5, 600, 506, 1, 1, "2017-03-10", "40", "1", "'CH 5'", "1"));
+        QStringList registros10;
+        QStringList tipos;
+        for (const QString& l : gerar(amb, "OPS").linhas) {
+            tipos << l.left(2);
+            if (l.startsWith(u"10"))
+                registros10 << l.chopped(6);
+        }
+        const QString estrangeiro = s(QStringLiteral("ESTRANGEIRO"), 50) + "3" + "00000000307123";
+        QCOMPARE(registros10,
+                 (QStringList{ops("10", kOrcamentaria, 123, 501) + "2" + "01032017" + "10032017" + v("2700,00") +
+                                  kPapelaria + s(QStringLiteral("PRIMEIRA"), 200) + kOrdenador + "999999",
+                              ops("10", kOrcamentaria, 123, 504) + "2" + "01032017" + "10032017" + v("500,00") +
+                                  estrangeiro + s(QStringLiteral("SEGUNDA"), 200) + kOrdenador + "999999",
+                              ops("10", kOrcamentaria, 123, 506) + "2" + "01032017" + "10032017" + v("40,00") +
+                                  kPapelaria + brancos(200) + kOrdenador + "999999"}));
+        QCOMPARE(tipos.join(u' '), QStringLiteral("10 11 12 13 10 11 12 13 12 13 10 11 12 13 99"));
+    }
+
     // The court's document type: a bank list first, then the kind of document by its name.
     void tipoDeDocumento_data()
     {

@@ -3,6 +3,7 @@
 #include "classificacao_despesa.h"
 #include "conta_bancaria.h"
 #include "credor.h"
+#include "erros.h"
 #include "fonte_recurso.h"
 #include "responsavel_mes.h"
 #include "selecao.h"
@@ -487,17 +488,26 @@ const LeiauteArquivo& leiauteAOP()
 
 void OPS(TDMArqs& a, const ContextoGeracao&)
 {
+    // The order's description and creditor depend on the order alone, so the payments are
+    // grouped and sorted without them (a description is up to 1,000 characters, which the engine
+    // would carry through both sorts) and they are read apart, once per order of the month. The
+    // joins stay, so that a line whose order or creditor is missing is still left out.
     ConjuntoDados pagamentos;
     a.SQL(pagamentos, somadas(QStringLiteral(R"(
-        select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, o.produ
+        select t.*
           from (%1) t
           join ordpag o on o.ordpg = t.ordpg
           join desfor f on f.codif = o.codif)")
                                   .arg(linhasOPS(true)),
-                              kPagamento + QStringList{"dtinscricao", "nome", "estrangeiro", "estrangeiro_doc",
-                                                       "codtip", "insmf", "produ", "nrextra"},
-                              Sentido::Pagamento) +
+                              kPagamento + QStringList{"dtinscricao", "nrextra"}, Sentido::Pagamento) +
                           QStringLiteral("\n         order by nempg, nroop, dtlan, ordpg, pkemp"));
+    ConjuntoDados ordens;
+    a.Abrir(ordens, QStringLiteral(R"(
+        select o.ordpg, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, o.produ
+          from (select distinct r.ordpg from rateio_pagamento r where %1) m
+          join ordpag o on o.ordpg = m.ordpg
+          join desfor f on f.codif = o.codif)")
+                        .arg(sqlNoMes(QStringLiteral("r.dtlan"))));
     const ResponsavelDoMes responsavel = lerResponsavelDoMes(a, FuncaoResponsavel::Empenho);
 
     // The liquidations paid, of commitments only (an extra-budget order reports none).
@@ -560,10 +570,18 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
     QSet<QString> comRetencoes;
     for (const Linha l : pagamentos) {
         const bool extra = l["tipoop"].texto() == u"9";
+        // The orders are read by a statement of their own: one deleted in between is not written
+        // without its description and creditor.
+        ordens.filtrar({"ordpg"}, {l["ordpg"]});
+        if (ordens.vazio())
+            throw ErroBanco(QStringLiteral("A ordem de pagamento %1 foi alterada durante a geração do arquivo. "
+                                           "Gere o arquivo de novo.")
+                                .arg(l["nroop"].texto()));
+        const Linha ordem = ordens.primeira();
         a.gravar(u"10",
                  {abertura(l), l["tipoop"],
                   extra ? QStringLiteral("00000000") : TDMArqs::Ret(TipoCampo::DSBarra, l["dtinscricao"].texto(), 8),
-                  l["dtlan"], l["valor"], valoresCredor(l), l["produ"], responsavel.cpf, responsavel.nome,
+                  l["dtlan"], l["valor"], valoresCredor(ordem), ordem["produ"], responsavel.cpf, responsavel.nome,
                   l["nrextra"]});
 
         if (!extra) {
