@@ -202,7 +202,7 @@ namespace {
 // its first appeal (lowest code) was lodged out of time.
 const char* const kRecursos = R"(recursos as (
             select r.numlic, r.sessao, r.codif, sum(r.cod_recurso) as soma, min(r.cod_recurso) as primeiro
-              from processos pr
+              from processos_mes pr
               join recurso_interposicao_lic r on r.numlic = pr.numlic
              group by r.numlic, r.sessao, r.codif))";
 
@@ -306,11 +306,11 @@ void HBL(TDMArqs& a, const ContextoGeracao&)
 
 void JGL(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString propostas = sqlPropostas(PropostasFinais::Todas);
     ConjuntoDados precos;
-    a.SQL(precos, propostas);
-    ConjuntoDados descontos;
-    a.Abrir(descontos, propostas);
+    a.SQL(precos, sqlPropostas(PropostasFinais::Todas));
+    // The discounts are the same rows, narrowed apart while the prices are walked.
+    ConjuntoDados descontos = precos;
+    descontos.acompanharLeitura(nullptr);
     ConjuntoDados julgamentos;
     a.Abrir(julgamentos, sqlComProcessos(SelecaoProcessos::Licitacoes) + QStringLiteral(R"(
         select pr.*, cl.dtreal
@@ -335,11 +335,11 @@ void JGL(TDMArqs& a, const ContextoGeracao&)
 
 void HML(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString vencedoras = sqlPropostas(PropostasFinais::Vencedoras);
     ConjuntoDados precos;
-    a.SQL(precos, vencedoras);
-    ConjuntoDados descontos;
-    a.Abrir(descontos, vencedoras);
+    a.SQL(precos, sqlPropostas(PropostasFinais::Vencedoras));
+    // The discounts are the same rows, narrowed apart while the prices are walked.
+    ConjuntoDados descontos = precos;
+    descontos.acompanharLeitura(nullptr);
     ConjuntoDados homologacoes;
     a.Abrir(homologacoes,
             sqlComProcessos(SelecaoProcessos::Licitacoes, {ctePropostasFinais(PropostasFinais::Vencedoras)}) +
