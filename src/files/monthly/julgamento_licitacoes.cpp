@@ -258,16 +258,14 @@ void HBL(TDMArqs& a, const ContextoGeracao&)
          order by pr.numlic, p.codif, s.codif_socio)")
                             .arg(colunasDocumentoLicitante(QStringLiteral("fs"), QStringLiteral("socio_"))));
 
+    // The lots and items each supplier of the last meeting was credentialed for. They are the
+    // meeting of the supplier's record 10, so its name and certificates are that record's.
     ConjuntoDados credenciamentos;
-    a.Abrir(credenciamentos, sqlComProcessos(SelecaoProcessos::Licitacoes, {cteLotesOuItens(), cteCertidoes()}) +
-                                 QStringLiteral(R"(
-        select li.numlic, li.sessao, li.nrolote, li.nroitem, p.codif, f.nomefor, f.inest, f.uf, %1, %2
+    a.Abrir(credenciamentos, sqlComProcessos(SelecaoProcessos::Licitacoes, {cteLotesOuItens()}) + QStringLiteral(R"(
+        select li.numlic, li.sessao, li.nrolote, li.nroitem, p.codif
           from lotes_itens li
           join prolics p on p.numlic = li.numlic and p.sessao = li.sessao
-          join desfor f on f.codif = p.codif
-          left join certidoes ct on ct.numlic = p.numlic and ct.sessao = p.sessao and ct.codif = p.codif
-         order by li.numlic, li.sessao, p.codif, lpad(li.nrolote, 10, '0'), li.nroitem)")
-                                     .arg(colunasDocumentoLicitante(), colunasCertidoes()));
+         order by li.numlic, li.sessao, p.codif, lpad(li.nrolote, 10, '0'), li.nroitem)"));
 
     RegistrosIntercalados registros11([&] {
         for (const Linha s : socios)
@@ -298,8 +296,8 @@ void HBL(TDMArqs& a, const ContextoGeracao&)
         // By the process and the supplier: two suppliers without a document both write zeros.
         credenciamentos.filtrar({"numlic", "codif"}, {l["numlic"], l["codif"]});
         for (const Linha c : credenciamentos)
-            a.gravar(u"20", {chave, documento, l["dtenv"], c["nrolote"], c["nroitem"], c["nomefor"], c["inest"],
-                             c["uf"], valoresCertidoes(c)});
+            a.gravar(u"20", {chave, documento, l["dtenv"], c["nrolote"], c["nroitem"], l["nomefor"], l["inest"],
+                             l["uf"], certidoes});
     }
     registros11.aoFim();
 }
