@@ -225,6 +225,31 @@ private Q_SLOTS:
         QCOMPARE(r.linhas, esperadas);
     }
 
+    // A whole proposal over items of two lots is one line per lot, each valued at the whole
+    // process's estimate and dated by its own items' first request, beside a lot's own status row
+    // of the same meeting valued at that lot's estimate.
+    void globalSobreLotes()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(
+            licitacao(10).sql() + processo(10).com("discr7", "Menor Preco Global") +
+            itens(10, 1, {{1, "001", "1", 2.5, 100, 1}, {2, "002", "2", 30, 20, 1}, {3, "003", "2", 0.75, 1000, 1}}) +
+            lote(10, "1", "PAPELARIA") + lote(10, "2", "CONSTRUÇÃO") + status(10, 1, 1, {}) +
+            status(10, 1, 2, {}, QStringLiteral("2")) + pedido(100, QDate(2017, 1, 10), {{1, nullptr, 250, 10, 1}}) +
+            pedido(99, QDate(2017, 1, 20), {{1, nullptr, 600, 10, 2}, {2, nullptr, 750, 10, 3}}) +
+            publicacao(10, 1, QDate(2017, 2, 4), "S"));
+        const ArquivoGerado r = gerar(amb, "ABL");
+        Abl10 e;
+        e.criterio = QStringLiteral("Menor Preco Global");
+        QStringList esperadas{e.linha()};
+        esperadas << abl11e12({"1", "1", "10012017", "PAPELARIA", "33,25", "1,00", "01"}, 2);
+        esperadas << abl11e12({"2", "1", "20012017", "CONSTRUÇÃO", "33,25", "1,00", "01"}, 4);
+        esperadas << abl11e12({"2", "2", "20012017", "CONSTRUÇÃO", "30,75", "1,00", "01"}, 6);
+        esperadas << abl13(QStringLiteral("100100"), QStringLiteral("1600,00"), 8) << trailerABL(9);
+        QCOMPARE(r.linhas, esperadas);
+        QVERIFY(r.log.empty());
+    }
+
     // Judged per item, an item of a lot is numbered and described by its lot; an item without a
     // unit of measure of the court's takes "01", as one whose unit is not registered.
     void itensComLote()

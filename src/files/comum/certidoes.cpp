@@ -7,7 +7,7 @@ QString cteCertidoes()
                    min(case when upper(c.desccertidao) like '%INSS%' then c.codcrc end) as inss,
                    min(case when upper(c.desccertidao) like '%FGTS%' then c.codcrc end) as fgts,
                    min(case when upper(c.desccertidao) like '%NEGATIVA%' then c.codcrc end) as cndt
-              from processos pr
+              from processos_mes pr
               join desforcrc_lic v on v.numlic = pr.numlic
               join desforcrc c on c.codcrc = v.codcrc
              group by v.numlic, v.sessao, v.codif),

@@ -20,41 +20,34 @@ QString condicaoModalidade(SelecaoProcessos selecao)
 
 QString sqlComProcessos(SelecaoProcessos selecao, const QStringList& outras)
 {
-    // The month's processes are found once, by the homologation date's index; the item that gives
-    // the unit and the last meeting are looked up for those processes only.
+    // The month's processes are found once, by the homologation date's index. A statement reads
+    // them in several places and the engine computes each place anew, so the process's last
+    // meeting and first item are looked up per process through their primary keys: aggregating
+    // the meetings or items of the month's processes walks the whole process table each time.
     QString sql = QStringLiteral(R"(
         with processos_mes as (
-            select li.numlic, li.empresa, li.modlic, li.licitacao, li.chamadapub
+            select li.numlic, li.empresa, li.modlic, li.licitacao, li.chamadapub, cl.ano, cl.numero, cl.registropreco,
+                   case when upper(coalesce(cl.discr7, '')) like '%GLOBAL%' then 'S' else 'N' end as criterio_global,
+                   (select max(s.sessao) from cadlic_sessao s where s.numlic = li.numlic) as ult_sessao
               from cadlic cl
               join cadlicitacao li on li.numlic = cl.numlic
              where cl.dthom between :inicioMes and :fimMes
                and cl.comp = '3'
                and li.empresa = :entidade
                and %1),
-        primeiro_item as (
-            select i.numlic, min(i.item) as item
-              from processos_mes m
-              join cadprolic i on i.numlic = m.numlic
-             group by i.numlic),
-        ultima_sessao as (
-            select s.numlic, max(s.sessao) as sessao
-              from processos_mes m
-              join cadlic_sessao s on s.numlic = m.numlic
-             group by s.numlic),
+        processos_item as (
+            select m.*, (select min(i.item) from cadprolic i where i.numlic = m.numlic) as primeiro_item
+              from processos_mes m),
         processos as (
-            select m.numlic, m.empresa, e.codaudesp as codorgao, u.codaudesp as codunidade, cl.ano as exercicio,
-                   cl.numero, us.sessao as ult_sessao, m.modlic, m.licitacao, m.chamadapub, cl.registropreco,
-                   case when upper(coalesce(cl.discr7, '')) like '%GLOBAL%' then 'S' else 'N' end as criterio_global,
+            select m.numlic, m.empresa, e.codaudesp as codorgao, u.codaudesp as codunidade, m.ano as exercicio,
+                   m.numero, m.ult_sessao, m.modlic, m.licitacao, m.chamadapub, m.registropreco, m.criterio_global,
                    i.tipoexecucao
-              from processos_mes m
-              join cadlic cl on cl.numlic = m.numlic
+              from processos_item m
               join tabempresa e on e.empresa = m.empresa
-              left join primeiro_item pm on pm.numlic = m.numlic
-              left join cadprolic i on i.numlic = pm.numlic and i.item = pm.item
+              left join cadprolic i on i.numlic = m.numlic and i.item = m.primeiro_item
               left join centrocusto cc on cc.codccusto = i.codccusto
               left join tabunidade u on u.poder = cc.poder and u.orgao = cc.orgao
-                                    and u.unidade = coalesce(cc.unidade, '00')
-              left join ultima_sessao us on us.numlic = m.numlic))")
+                                    and u.unidade = coalesce(cc.unidade, '00')))")
                       .arg(condicaoModalidade(selecao));
     for (const QString& o : outras)
         sql += QStringLiteral(",\n        ") + o;

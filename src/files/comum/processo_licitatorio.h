@@ -22,7 +22,7 @@ enum class SelecaoProcessos {
 };
 
 // The start of a statement over the month's processes: "with" and the common table expressions
-// that select them once for the whole statement, ending with `processos`, one row per process:
+// that select them, ending with `processos`, one row per process:
 //   numlic           the process (`cadlic.numlic`), by which every detail finds its process
 //   empresa          its entity
 //   codorgao         the entity's court code
@@ -37,6 +37,10 @@ enum class SelecaoProcessos {
 //   registropreco    the price-registration flag
 //   criterio_global  'S' when the judging criterion (`cadlic.discr7`) holds "GLOBAL" in any case
 //   tipoexecucao     the works execution regime of the item of lowest number
+// `processos_mes` holds the same processes without their keys' lookups (numlic, empresa, modlic,
+// licitacao, chamadapub, ano, numero, registropreco, criterio_global, ult_sessao): the engine
+// computes a common table expression again wherever a statement names it, so the details of
+// the processes are narrowed by this cheaper one.
 // `outras` are further expressions ("nome as (...)") placed after them, which may use them. The
 // month's dates and the entity are bound (:inicioMes, :fimMes, :entidade).
 QString sqlComProcessos(SelecaoProcessos selecao, const QStringList& outras = {});

@@ -4,7 +4,7 @@ QString ctePrimeiraPublicacao(Publicacao qual)
 {
     return QStringLiteral(R"(publicacao_codigo as (
             select p.numlic, min(p.codpubl) as codpubl
-              from processos pr
+              from processos_mes pr
               join publiclic p on p.numlic = pr.numlic
              %1
              group by p.numlic),

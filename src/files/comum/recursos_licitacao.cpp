@@ -12,7 +12,7 @@ QString sqlRecursosLicitacao()
                        coalesce(d.modalidade, '') || coalesce(f.elemento, '') as elementodespesa,
                        f.desdobro, d.fongrupo, d.foncodigo, coalesce(nullif(f.vingrupo, ''), d.vingrupo) as vingrupo,
                        f.valor
-                  from processos pr
+                  from processos_mes pr
                   join cadprolic_detalhe pd on pd.numlic = pr.numlic
                   join icadorc io on io.id_cadorc = pd.id_cadorc and io.item = pd.itemorc
                   join icadorc_fic f on f.id_cadorc = io.id_cadorc and f.item = io.item

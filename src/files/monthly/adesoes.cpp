@@ -146,8 +146,8 @@ void ARP(TDMArqs& a, const ContextoGeracao&)
     a.Abrir(lotesItens, sqlComProcessos(SelecaoProcessos::Adesoes, {cteLotesOuItens()}) +
                             QStringLiteral("select * from lotes_itens order by numlic, ") + ordemLotesOuItens());
 
-    // The winning proposals, once for each lot or item (records 12) and once for the discounts
-    // that close the adhesion (records 20).
+    // The winning proposals, read once and narrowed apart for each lot or item (records 12) and
+    // for the discounts that close the adhesion (records 20).
     const QString vencedoras =
         sqlComProcessos(SelecaoProcessos::Adesoes, {ctePropostasFinais(PropostasFinais::Vencedoras)}) +
         QStringLiteral(R"(
@@ -159,8 +159,7 @@ void ARP(TDMArqs& a, const ContextoGeracao&)
             .arg(colunasDocumentoLicitante());
     ConjuntoDados precos;
     a.Abrir(precos, vencedoras);
-    ConjuntoDados descontos;
-    a.Abrir(descontos, vencedoras);
+    ConjuntoDados descontos = precos;
 
     for (const Linha p : adesoes) {
         const ValoresBloco chave{p["codorgao"], p["codunidade"], p["proclic_orgao_carona"], p["datae"]};

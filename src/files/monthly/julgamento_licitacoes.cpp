@@ -202,7 +202,7 @@ namespace {
 // its first appeal (lowest code) was lodged out of time.
 const char* const kRecursos = R"(recursos as (
             select r.numlic, r.sessao, r.codif, sum(r.cod_recurso) as soma, min(r.cod_recurso) as primeiro
-              from processos pr
+              from processos_mes pr
               join recurso_interposicao_lic r on r.numlic = pr.numlic
              group by r.numlic, r.sessao, r.codif))";
 
@@ -258,16 +258,14 @@ void HBL(TDMArqs& a, const ContextoGeracao&)
          order by pr.numlic, p.codif, s.codif_socio)")
                             .arg(colunasDocumentoLicitante(QStringLiteral("fs"), QStringLiteral("socio_"))));
 
+    // The lots and items each supplier of the last meeting was credentialed for. They are the
+    // meeting of the supplier's record 10, so its name and certificates are that record's.
     ConjuntoDados credenciamentos;
-    a.Abrir(credenciamentos, sqlComProcessos(SelecaoProcessos::Licitacoes, {cteLotesOuItens(), cteCertidoes()}) +
-                                 QStringLiteral(R"(
-        select li.numlic, li.sessao, li.nrolote, li.nroitem, p.codif, f.nomefor, f.inest, f.uf, %1, %2
+    a.Abrir(credenciamentos, sqlComProcessos(SelecaoProcessos::Licitacoes, {cteLotesOuItens()}) + QStringLiteral(R"(
+        select li.numlic, li.sessao, li.nrolote, li.nroitem, p.codif
           from lotes_itens li
           join prolics p on p.numlic = li.numlic and p.sessao = li.sessao
-          join desfor f on f.codif = p.codif
-          left join certidoes ct on ct.numlic = p.numlic and ct.sessao = p.sessao and ct.codif = p.codif
-         order by li.numlic, li.sessao, p.codif, lpad(li.nrolote, 10, '0'), li.nroitem)")
-                                     .arg(colunasDocumentoLicitante(), colunasCertidoes()));
+         order by li.numlic, li.sessao, p.codif, lpad(li.nrolote, 10, '0'), li.nroitem)"));
 
     RegistrosIntercalados registros11([&] {
         for (const Linha s : socios)
@@ -298,19 +296,19 @@ void HBL(TDMArqs& a, const ContextoGeracao&)
         // By the process and the supplier: two suppliers without a document both write zeros.
         credenciamentos.filtrar({"numlic", "codif"}, {l["numlic"], l["codif"]});
         for (const Linha c : credenciamentos)
-            a.gravar(u"20", {chave, documento, l["dtenv"], c["nrolote"], c["nroitem"], c["nomefor"], c["inest"],
-                             c["uf"], valoresCertidoes(c)});
+            a.gravar(u"20", {chave, documento, l["dtenv"], c["nrolote"], c["nroitem"], l["nomefor"], l["inest"],
+                             l["uf"], certidoes});
     }
     registros11.aoFim();
 }
 
 void JGL(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString propostas = sqlPropostas(PropostasFinais::Todas);
     ConjuntoDados precos;
-    a.SQL(precos, propostas);
-    ConjuntoDados descontos;
-    a.Abrir(descontos, propostas);
+    a.SQL(precos, sqlPropostas(PropostasFinais::Todas));
+    // The discounts are the same rows, narrowed apart while the prices are walked.
+    ConjuntoDados descontos = precos;
+    descontos.acompanharLeitura(nullptr);
     ConjuntoDados julgamentos;
     a.Abrir(julgamentos, sqlComProcessos(SelecaoProcessos::Licitacoes) + QStringLiteral(R"(
         select pr.*, cl.dtreal
@@ -335,11 +333,11 @@ void JGL(TDMArqs& a, const ContextoGeracao&)
 
 void HML(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString vencedoras = sqlPropostas(PropostasFinais::Vencedoras);
     ConjuntoDados precos;
-    a.SQL(precos, vencedoras);
-    ConjuntoDados descontos;
-    a.Abrir(descontos, vencedoras);
+    a.SQL(precos, sqlPropostas(PropostasFinais::Vencedoras));
+    // The discounts are the same rows, narrowed apart while the prices are walked.
+    ConjuntoDados descontos = precos;
+    descontos.acompanharLeitura(nullptr);
     ConjuntoDados homologacoes;
     a.Abrir(homologacoes,
             sqlComProcessos(SelecaoProcessos::Licitacoes, {ctePropostasFinais(PropostasFinais::Vencedoras)}) +

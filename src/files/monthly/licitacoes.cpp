@@ -140,7 +140,7 @@ namespace {
 // The suppliers invited, each counted once however many meetings it attended.
 const char* const kConvidados = R"(convidados as (
             select p.numlic, count(distinct p.codif) as quantidade
-              from processos pr
+              from processos_mes pr
               join prolics p on p.numlic = pr.numlic
              group by p.numlic))";
 
