@@ -244,6 +244,56 @@ private Q_SLOTS:
                                     QStringLiteral("ZZZ"), "02", "01", 20000, 21000, 3));
     }
 
+    // The odometers are the highest of the plate in the month before and in the month, bounded by
+    // their first and last days (the last of February and the first of March each count for their
+    // own month only; January's last day, the year before's December and April not at all); a
+    // month with no odometer recorded leaves the vehicle's own; two vehicles sharing a plate both
+    // read the plate's.
+    void odometrosDosMeses_data()
+    {
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QStringList>("linhas");
+        const QString micro = QStringLiteral("MICRO ÔNIBUS");
+        const QString placa = QStringLiteral("ONI1A23");
+        QTest::newRow("março") << "03"
+                               << QStringList{onibus("01", 4100, 4250, 1),
+                                              cvc11("01", 1, "0104", "1", "0101", 55, 2),
+                                              cvc10("05", 2, QStringLiteral("RETROESCAVADEIRA"), "0401",
+                                                    QStringLiteral("MAQ0001"), "2012", QStringLiteral("JCB77"), "03",
+                                                    "02", 300, 900, 3),
+                                              cvc11("05", 2, "0202", "1", "0105", 3, 4),
+                                              cvc10("01", 4, micro, "0303", placa, "2016", QStringLiteral("XYZ9"), "02",
+                                                    "01", 4100, 4250, 5),
+                                              cvc11("01", 4, "0104", "1", "0101", 55, 6),
+                                              trailer(262, 7)};
+        QTest::newRow("janeiro") << "01"
+                                 << QStringList{onibus("01", 1000, 9999, 1), cvc11("01", 1, "0104", "1", "0101", 10, 2),
+                                                cvc10("01", 4, micro, "0303", placa, "2016", QStringLiteral("XYZ9"),
+                                                      "02", "01", 10, 9999, 3),
+                                                cvc11("01", 4, "0104", "1", "0101", 10, 4), trailer(262, 5)};
+    }
+    void odometrosDosMeses()
+    {
+        QFETCH(QString, mes);
+        QFETCH(QStringList, linhas);
+        AmbienteTeste amb;
+        amb.sql(QString::fromUtf8(kMunicipioTeste) + QString::fromUtf8(kFrota) + QStringLiteral(R"(
+            insert into veiculo (sequencia, modelo, ano, placa, chassi, vinculo, horimetro, kminicial, kmatual,
+                                 codigo_bem_par, codigo_tipo_vei)
+                values (4, 'MICRO ÔNIBUS', 2016, 'ONI1A23', 'XYZ9', 'LOCADO', 'N', 10, 20, null, 2);)") +
+                requisicao(20, "2016-12-31", "N", "S", {{kDiesel, "7", 10, "ONI1A23", 7777}}) +
+                requisicao(21, "2017-01-31", "N", "S", {{kDiesel, "10", 10, "ONI1A23", 9999}}) +
+                requisicao(22, "2017-02-28", "N", "S", {{kDiesel, "10", 10, "ONI1A23", 4100}}) +
+                requisicao(23, "2017-03-01", "N", "S", {{kDiesel, "20", 10, "ONI1A23", 4200}}) +
+                requisicao(24, "2017-03-31", "N", "S",
+                           {{kDiesel, "30", 10, "ONI1A23", 4250}, {kDiesel, "5", 10, "ONI1A23", 0}}) +
+                requisicao(25, "2017-03-15", "N", "S", {{kGraxa, "3", 3, "MAQ0001", 0}}) +
+                requisicao(26, "2017-04-01", "N", "S", {{kDiesel, "1", 10, "ONI1A23", 8888}}));
+        const ArquivoGerado r = gerar(amb, "CVC", mes.toLatin1().constData());
+        QCOMPARE(r.linhas, linhas);
+        QVERIFY(r.log.empty());
+    }
+
     // The stock of every kind the year moved, in the court's order of kind and sub-type, with the
     // routine's quantities for March in whole units: ethanol, first bought in May, reads zeros;
     // petrol, bought in January, carries its balance; the bus's purchase used at once is both an

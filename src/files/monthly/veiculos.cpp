@@ -20,50 +20,59 @@ const char* const kUnidadeCentro = R"(
                                and u.unidade = coalesce(cc.unidade, '00')
              group by cc.codccusto))";
 
-// The run's month's requisition items of fuel and lubricant of the run's entity, each with the
-// cost centre that places its vehicle: of the entity's cost centres that carry the item's plate or
-// are the item's own, the one of lowest number. A vehicle's record and its consumption both read
-// their unit from it, so the consumption always finds its vehicle.
-const char* const kItensDoMes = R"(
+// The entity's requisition items of fuel and lubricant paid from the day the parameter `inicio`
+// names to the day `fim` names, as the FROM and WHERE of a selection. The requisitions
+// of the period are read first, through their date index, and then their items by key: the left
+// join keeps that order, which the engine would otherwise reverse to walk every item of the
+// entity, and "+ 0" keeps the entity's index, which holds half the items, out of each lookup.
+QString itensDoPeriodo(const char* inicio, const char* fim)
+{
+    return QStringLiteral(R"(
+              from requi r
+              left join icadreq i on i.id_requi = r.id_requi
+              join cadest p on p.cadpro = i.cadpro
+             where r.dtpag between :%1 and :%2
+               and i.empresa + 0 = :entidade and p.tipopro in ('C', 'L'))")
+        .arg(QLatin1StringView(inicio), QLatin1StringView(fim));
+}
+
+// The run's month's requisition items, each with the cost centre that places its vehicle: of the
+// entity's cost centres that carry the item's plate or are the item's own, the one of lowest
+// number. A vehicle's record and its consumption both read their unit from it, so the
+// consumption always finds its vehicle.
+QString itensDoMes()
+{
+    return QStringLiteral(R"(
     with %1,
         itens as (
             select i.id_requi, i.item, i.placa, i.quan2, i.codccusto, i.empresa, r.entr, r.said,
-                   p.tipopro, p.tipocomb, p.disc1
-              from icadreq i
-              join requi r on r.id_requi = i.id_requi
-              join cadest p on p.cadpro = i.cadpro
-             where i.empresa = :entidade and p.tipopro in ('C', 'L')
-               and extract(month from r.dtpag) = :mes and extract(year from r.dtpag) = :exercicio),
-        centro_veiculo as (
-            select t.id_requi, t.item, min(cc.codccusto) as codccusto
-              from itens t
-              join centrocusto cc on cc.empresa = t.empresa and (cc.placa = t.placa or cc.codccusto = t.codccusto)
-             group by t.id_requi, t.item))";
+                   p.tipopro, p.tipocomb, p.disc1,
+                   (select min(cc.codccusto)
+                      from centrocusto cc
+                     where cc.empresa = i.empresa and (cc.placa = i.placa or cc.codccusto = i.codccusto))
+                       as centro_veiculo
+              %2))")
+        .arg(QLatin1StringView(kUnidadeCentro), itensDoPeriodo("inicioMes", "fimMes"));
+}
 
-// The joins that give an item of `itens` its vehicle and the court codes of the vehicle's record,
-// "00" when missing on both sides of the record-11 filter.
-const char* const kVeiculoDoItem = R"(
-      from itens t
-      join veiculo v on v.placa = t.placa
-      left join tabempresa e on e.empresa = t.empresa
-      left join centro_veiculo cv on cv.id_requi = t.id_requi and cv.item = t.item
-      left join unidade_centro uc on uc.codccusto = cv.codccusto)";
+// The court codes of a vehicle's record, from the joins `e` (the entity) and `uc` (the unit of
+// the vehicle's cost centre), "00" when missing on both sides of the record-11 filter.
 const char* const kCodigosDoVeiculo =
     "coalesce(nullif(e.codaudesp, ''), '00') as codorgao, coalesce(nullif(uc.codaudesp, ''), '00') as codunidade";
 
-// The highest odometer of each plate among the entity's fuel and lubricant items of the month
-// `mes` (a parameter's name) of the exercise; none in month "0".
-QString odometro(const char* mes)
+// The highest odometer of each vehicle's plate among the entity's fuel and lubricant items of the
+// month before the run's (:inicioMesAnterior to the day before :inicioMes) and of the run's month,
+// in one reading of the two months rather than once per vehicle.
+QString odometros()
 {
     return QStringLiteral(R"(
-        select i.placa, max(i.km) as km
-          from icadreq i
-          join requi r on r.id_requi = i.id_requi
-          join cadest p on p.cadpro = i.cadpro
-         where i.empresa = :entidade and p.tipopro in ('C', 'L')
-           and extract(month from r.dtpag) = :%1 and extract(year from r.dtpag) = :exercicio
-         group by i.placa)")
-        .arg(QLatin1StringView(mes));
+    select v.sequencia as codveiculo,
+           max(case when t.dtpag < :inicioMes then t.km end) as anterior,
+           max(case when t.dtpag >= :inicioMes then t.km end) as final
+      from (select r.dtpag, i.placa, i.km %1) t
+      join veiculo v on v.placa = t.placa
+     group by v.sequencia)")
+        .arg(itensDoPeriodo("inicioMesAnterior", "fimMes"));
 }
 
 // The month's commitments of the entity's budget lines for fuel and lubricants (classes
@@ -76,7 +85,7 @@ const char* const kEmpenhosCombustivel = R"(
       join tabempresa e on e.empresa = d.empresa
       join tabunidade u on u.codlo = d.codlo
      where d.extra = 'N' and d.empresa = :entidade
-       and extract(month from p.datae) = :mes and extract(year from p.datae) = :exercicio
+       and %1
        and p.vadem > 0
        and p.catec in ('3.3.90.30.01', '3.3.90.30.02', '3.3.90.30.03')
      order by p.nempg)";
@@ -84,7 +93,7 @@ const char* const kEmpenhosCombustivel = R"(
 void gravarEmpenhosCombustivel(TDMArqs& a)
 {
     ConjuntoDados empenhos;
-    a.Abrir(empenhos, QString::fromLatin1(kEmpenhosCombustivel));
+    a.Abrir(empenhos, QString::fromLatin1(kEmpenhosCombustivel).arg(sqlNoMes(QStringLiteral("p.datae"))));
     for (const Linha l : empenhos) {
         const QString projativ = l["projativ"].texto();
         a.gravar(u"20", {l["programa"], l["codorgao"], l["codunidade"], l["funcao"], l["subfuncao"], projativ.left(1),
@@ -98,6 +107,14 @@ void gravarEmpenhosCombustivel(TDMArqs& a)
 QString quantidade(const Decimal& d)
 {
     return d.arredondado(0).texto();
+}
+
+// The column of the dataset's first row, or `senao` where there is no row or the value is null.
+Campo primeiroNaoNulo(const ConjuntoDados& cds, const char* coluna, const Campo& senao)
+{
+    if (cds.vazio() || cds[0][coluna].isNull())
+        return senao;
+    return cds[0][coluna];
 }
 
 Decimal decimal(const Campo& c)
@@ -237,48 +254,69 @@ const LeiauteArquivo& leiauteECL()
 
 void CVC(TDMArqs& a, const ContextoGeracao& ctx)
 {
-    const QString itens = QString::fromLatin1(kItensDoMes).arg(QString::fromLatin1(kUnidadeCentro));
-    // A vehicle is written once per unit its month's requisitions place it in.
+    const QString itens = itensDoMes();
+    // A vehicle is written once per unit its month's requisitions place it in; the units are told
+    // once per vehicle, entity and cost centre, not once per item.
     ConjuntoDados veiculos;
-    a.SQL(veiculos,
-          itens + QStringLiteral(R"(
+    a.SQL(veiculos, itens + QStringLiteral(R"(,
+        veiculos_mes as (
+            select distinct t.empresa, t.centro_veiculo, v.sequencia
+              from itens t
+              join veiculo v on v.placa = t.placa)
     select distinct %1, v.sequencia as codveiculo, v.modelo, c.titco, vt.descricao_tip, v.ano, v.placa, v.chassi,
-           v.vinculo, v.horimetro, coalesce(ka.km, v.kminicial) as qtdeinicial, coalesce(kf.km, v.kmatual) as qtdefinal
-      %2
+           v.vinculo, v.horimetro, v.kminicial, v.kmatual
+      from veiculos_mes vm
+      join veiculo v on v.sequencia = vm.sequencia
+      left join tabempresa e on e.empresa = vm.empresa
+      left join unidade_centro uc on uc.codccusto = vm.centro_veiculo
       left join pt_cadpat b on b.codigo_pat = v.codigo_bem_par
       left join conpla_tce c on c.balco = b.codigo_cpl_pat
       left join veiculo_tipo vt on vt.codigo_tip = v.codigo_tipo_vei
-      left join (%3) ka on ka.placa = v.placa
-      left join (%4) kf on kf.placa = v.placa
      order by 3, 1, 2)")
-                      .arg(QString::fromLatin1(kCodigosDoVeiculo), QString::fromLatin1(kVeiculoDoItem),
-                           odometro("mesAnterior"), odometro("mes")),
-          {{QStringLiteral("mesAnterior"), ctx.periodo.inicio().month() - 1}});
+                                .arg(QString::fromLatin1(kCodigosDoVeiculo)));
 
-    // What left the stock into each vehicle, per product; the court's kinds are told below.
+    // The month before is none in January: its range is then empty.
+    const QDate inicioMes = ctx.periodo.inicio();
+    ConjuntoDados kms;
+    a.Abrir(kms, odometros(),
+            {{QStringLiteral("inicioMesAnterior"), inicioMes.month() == 1 ? inicioMes : inicioMes.addMonths(-1)}});
+
+    // What left the stock into each vehicle, per product; the court's kinds are told below. The
+    // items are summed by vehicle and cost centres before their units are told.
     ConjuntoDados consumos;
-    a.Abrir(consumos, itens + QStringLiteral(R"(
-    select %1, v.sequencia as codveiculo, t.tipopro, t.tipocomb, t.disc1,
-           case when t.entr = 'S' and t.said = 'S' then 2 else 1 end as origem,
-           el.codaudesp as orgaolotacao, ul.codaudesp as unidadelotacao, sum(t.quan2) as quantidade
-      %2
-      left join centrocusto cl on cl.codccusto = t.codccusto
+    a.Abrir(consumos, itens + QStringLiteral(R"(,
+        consumo as (
+            select t.empresa, t.centro_veiculo, t.codccusto, v.sequencia, t.tipopro, t.tipocomb, t.disc1,
+                   case when t.entr = 'S' and t.said = 'S' then 2 else 1 end as origem, sum(t.quan2) as quantidade
+              from itens t
+              join veiculo v on v.placa = t.placa
+             where t.said = 'S'
+             group by 1, 2, 3, 4, 5, 6, 7, 8)
+    select %1, c.sequencia as codveiculo, c.tipopro, c.tipocomb, c.disc1, c.origem,
+           el.codaudesp as orgaolotacao, ul.codaudesp as unidadelotacao, sum(c.quantidade) as quantidade
+      from consumo c
+      left join tabempresa e on e.empresa = c.empresa
+      left join unidade_centro uc on uc.codccusto = c.centro_veiculo
+      left join centrocusto cl on cl.codccusto = c.codccusto
       left join tabempresa el on el.empresa = cl.empresa
-      left join unidade_centro ul on ul.codccusto = t.codccusto
-     where t.said = 'S'
+      left join unidade_centro ul on ul.codccusto = c.codccusto
      group by 1, 2, 3, 4, 5, 6, 7, 8, 9)")
-                                  .arg(QString::fromLatin1(kCodigosDoVeiculo), QString::fromLatin1(kVeiculoDoItem)));
+                                  .arg(QString::fromLatin1(kCodigosDoVeiculo)));
 
     for (const Linha v : veiculos) {
         const QString placa = v["placa"].texto();
-        if (TDMArqs::Ret(u"N", v["qtdeinicial"], 6).size() > 6)
+        // The odometers of the vehicle's plate, the vehicle's own where the months recorded none.
+        kms.filtrar({"codveiculo"}, {v["codveiculo"]});
+        const Campo qtdeInicial = primeiroNaoNulo(kms, "anterior", v["kminicial"]);
+        const Campo qtdeFinal = primeiroNaoNulo(kms, "final", v["kmatual"]);
+        if (TDMArqs::Ret(u"N", qtdeInicial, 6).size() > 6)
             logKm(a, "L.CVC.0014", "KM Inicial", placa);
-        if (TDMArqs::Ret(u"N", v["qtdefinal"], 6).size() > 6)
+        if (TDMArqs::Ret(u"N", qtdeFinal, 6).size() > 6)
             logKm(a, "L.CVC.0015", "KM Final", placa);
         const TipoVeiculoTCE tipo = tipoVeiculoTCE(v["titco"], v["descricao_tip"]);
         a.gravar(u"10", {v["codorgao"], v["codunidade"], v["codveiculo"], v["modelo"], tipo.tipo, tipo.subtipo,
                          v["modelo"], v["ano"], placa, v["chassi"], v["chassi"], situacaoVeiculoTCE(v["vinculo"]),
-                         tipoDeslocamentoTCE(v["horimetro"]), v["qtdeinicial"], v["qtdefinal"], "0", "0", "0"});
+                         tipoDeslocamentoTCE(v["horimetro"]), qtdeInicial, qtdeFinal, "0", "0", "0"});
 
         // Products of one kind are one record, in the court's order of the record's fields.
         using Chave = std::tuple<Combustivel, QString, QString, QString>; // kind, origin, organ, unit
