@@ -62,16 +62,13 @@ thread_local QHash<QString, GuardaTransacao*> g_guardas;
 
 } // namespace
 
-QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros)
+namespace {
+
+// Binds the values in order and executes; a write waits under the lock watch of its transaction.
+void executarPreparada(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& parametros)
 {
-    registrarComando(db, sql, parametros);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.prepare(sql))
-        falhaBanco(q.lastError(), sql);
-    for (const QVariant& p : parametros)
-        q.addBindValue(p);
+    for (qsizetype i = 0; i < parametros.size(); ++i)
+        q.bindValue(int(i), parametros[i]);
     auto exec = [&] {
         if (!q.exec())
             falhaBanco(q.lastError(), sql);
@@ -81,7 +78,26 @@ QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantLis
         guarda->vigia().vigiar(exec);
     else
         exec();
+}
+
+} // namespace
+
+QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros)
+{
+    registrarComando(db, sql, parametros);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(sql))
+        falhaBanco(q.lastError(), sql);
+    executarPreparada(db, q, sql, parametros);
     return q;
+}
+
+void executarDeNovo(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& parametros)
+{
+    registrarComando(db, sql, parametros);
+    executarPreparada(db, q, sql, parametros);
 }
 
 ComandoPosicional comandoPosicional(const QString& sql, const Parametros& parametros)

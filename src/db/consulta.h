@@ -14,6 +14,10 @@
 // with NUMERIC values as exact text.
 QSqlQuery executar(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros = {});
 
+// Executes once more a query `executar` prepared for `sql`, with new values in the same order: a
+// statement run once per row is prepared once.
+void executarDeNovo(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& parametros);
+
 // Values bound by name: ":entidade" in a statement takes the value of "entidade". A name may
 // appear any number of times; one the statement names and the map lacks is a fault of the
 // program (ErroTrelm), never an empty value.

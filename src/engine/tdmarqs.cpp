@@ -260,6 +260,7 @@ void TDMArqs::descartarArquivoAberto()
 {
     // The part of a file the run did not finish goes; the court name keeps what it had, and the
     // database what it had before the file's generator wrote to it.
+    m_atualizacao.reset();
     m_transacaoArquivo.reset();
     if (m_arquivo.isOpen()) {
         m_arquivo.close();
@@ -380,6 +381,7 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
         falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
     // The file is whole: what its generator wrote to the database lands now. A commit that fails
     // leaves the file open, to be discarded with the run.
+    m_atualizacao.reset();
     if (m_transacaoArquivo) {
         m_transacaoArquivo->confirmar();
         m_transacaoArquivo.reset();
@@ -477,5 +479,13 @@ void TDMArqs::Atualizar(const QString& s, const Parametros& parametros)
     todos.insert(parametros);
     if (!m_transacaoArquivo)
         m_transacaoArquivo.emplace(m_db);
-    executar(m_db, s, todos);
+    // A file's generator updates row after row with one statement: it is prepared once per file.
+    const ComandoPosicional c = comandoPosicional(s, todos);
+    if (m_atualizacao && m_sqlAtualizacao == c.sql) {
+        executarDeNovo(m_db, *m_atualizacao, c.sql, c.valores);
+    } else {
+        m_atualizacao.reset();
+        m_atualizacao = executar(m_db, c.sql, c.valores);
+        m_sqlAtualizacao = c.sql;
+    }
 }

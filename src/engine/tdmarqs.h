@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -206,7 +207,9 @@ private:
     ObservadorGeracao* m_obs = &m_semObservador;
     QFile m_arquivo;                                   // the file being written, under its partial name
     std::optional<GuardaTransacao> m_transacaoArquivo; // what the file's generator wrote to the database
-    QString m_caminhoFinal;                            // the court's name it takes when complete
+    std::optional<QSqlQuery> m_atualizacao;            // the generator's last update, prepared for the next row
+    QString m_sqlAtualizacao;
+    QString m_caminhoFinal; // the court's name it takes when complete
     LinhaArquivo m_linhaAtual;
     int m_tamanhoRegistro = 0;
     QString m_registro; // the record `gravar` builds, kept from one record to the next for its memory
