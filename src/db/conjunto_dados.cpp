@@ -14,6 +14,17 @@ namespace {
 
 const std::vector<int> nenhumaLinha;
 
+// A character of a name (UTF-16, Latin-1 or UTF-8 byte) as a code unit, ASCII capitals made small.
+template <typename Caractere> char16_t minuscula(Caractere caractere)
+{
+    char16_t c;
+    if constexpr (std::is_same_v<Caractere, QChar>)
+        c = caractere.unicode();
+    else
+        c = static_cast<unsigned char>(caractere);
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
 // The hash of a column name, letter case aside; nothing for a name that is not ASCII, which is
 // then looked for one column after the other.
 std::optional<std::size_t> hashNome(QAnyStringView nome)
@@ -22,17 +33,11 @@ std::optional<std::size_t> hashNome(QAnyStringView nome)
     bool ascii = true;
     nome.visit([&](auto texto) {
         for (auto caractere : texto) {
-            char16_t c;
-            if constexpr (std::is_same_v<decltype(caractere), QChar>)
-                c = caractere.unicode();
-            else
-                c = static_cast<unsigned char>(caractere);
+            const char16_t c = minuscula(caractere);
             if (c >= 0x80) {
                 ascii = false;
                 return;
             }
-            if (c >= u'A' && c <= u'Z')
-                c = static_cast<char16_t>(c + (u'a' - u'A'));
             h = (h ^ c) * 1099511628211ull;
         }
     });
@@ -48,20 +53,9 @@ bool mesmoNomeAscii(QStringView coluna, QAnyStringView nome)
         if (texto.size() != coluna.size())
             return false;
         qsizetype i = 0;
-        for (auto caractere : texto) {
-            char16_t a;
-            if constexpr (std::is_same_v<decltype(caractere), QChar>)
-                a = caractere.unicode();
-            else
-                a = static_cast<unsigned char>(caractere);
-            char16_t b = coluna[i++].unicode();
-            if (a >= u'A' && a <= u'Z')
-                a = static_cast<char16_t>(a + (u'a' - u'A'));
-            if (b >= u'A' && b <= u'Z')
-                b = static_cast<char16_t>(b + (u'a' - u'A'));
-            if (a != b)
+        for (auto caractere : texto)
+            if (minuscula(caractere) != minuscula(coluna[i++]))
                 return false;
-        }
         return true;
     });
 }
