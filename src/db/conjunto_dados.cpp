@@ -7,6 +7,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QStringDecoder>
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -260,38 +262,26 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
                 QString s = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
                 if (c.largura >= 0 && s.size() > c.largura)
                     s.truncate(c.largura);
-                if (!c.trechos.empty()) {
-                    const auto [inicio, fim] = c.trechos.back();
-                    if (QStringView(c.texto.data() + inicio, fim - inicio) == s) {
-                        c.trechos.push_back(c.trechos.back());
-                        break;
-                    }
-                }
-                if (c.texto.size() + s.size() > std::numeric_limits<quint32>::max())
-                    throw ErroBanco(QStringLiteral("Texto grande demais na coluna %1 de %2").arg(c.nome, m_nome));
-                const auto inicio = static_cast<quint32>(c.texto.size());
-                c.texto.insert(c.texto.end(), reinterpret_cast<const char16_t*>(s.utf16()),
-                               reinterpret_cast<const char16_t*>(s.utf16()) + s.size());
-                c.trechos.emplace_back(inicio, static_cast<quint32>(c.texto.size()));
+                c.guardarTexto(s, m_nome);
                 break;
             }
-            case Tipo::Inteiro: c.inteiros.push_back(v.toLongLong()); break;
+            case Tipo::Inteiro: c.guardarInteiro(v.toLongLong()); break;
             case Tipo::Decimal: {
                 const auto d = v.typeId() == QMetaType::QString
                                    ? Decimal::ler(v.toString())
                                    : std::optional(Decimal::deDouble(v.toDouble(), c.casas));
                 if (!d)
                     throw ErroConversao(QStringLiteral("'%1' não é um número válido").arg(v.toString()));
-                c.inteiros.push_back(d->comCasas(c.casas).mantissa);
+                c.guardarInteiro(d->comCasas(c.casas).mantissa);
                 break;
             }
             case Tipo::Real: c.reais.push_back(v.toDouble()); break;
-            case Tipo::Data: c.inteiros.push_back(v.toDate().toJulianDay()); break;
-            case Tipo::Hora: c.inteiros.push_back(v.toTime().msecsSinceStartOfDay()); break;
+            case Tipo::Data: c.guardarInteiro(v.toDate().toJulianDay()); break;
+            case Tipo::Hora: c.guardarInteiro(v.toTime().msecsSinceStartOfDay()); break;
             case Tipo::DataHora: {
                 // Kept as the wall-clock time the database holds, whatever the machine's zone.
                 const QDateTime dt = v.toDateTime();
-                c.inteiros.push_back(QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch());
+                c.guardarInteiro(QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch());
                 break;
             }
             }
@@ -300,9 +290,69 @@ void ConjuntoDados::abrir(const QSqlDatabase& db, const QString& sql, const QVar
         if (aCada && (lidas & 1023) == 0 && !aCada())
             break;
     }
+    for (Coluna& c : m_colunas) {
+        c.tabelaTextos.clear();
+        c.tabelaTextos.shrink_to_fit();
+    }
     m_total = lidas;
     m_aberto = true;
     indexarNomes();
+}
+
+void ConjuntoDados::Coluna::guardarInteiro(qint64 v)
+{
+    if (largos) {
+        inteiros64.push_back(v);
+        return;
+    }
+    if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
+        inteiros32.push_back(static_cast<qint32>(v));
+        return;
+    }
+    inteiros64.assign(inteiros32.begin(), inteiros32.end());
+    inteiros64.push_back(v);
+    inteiros32 = {};
+    largos = true;
+}
+
+void ConjuntoDados::Coluna::guardarTexto(QStringView s, const QString& conjunto)
+{
+    // Most often the text of the row before.
+    if (!textos.empty() && trecho(textos.back()) == s) {
+        textos.push_back(textos.back());
+        return;
+    }
+    if (tabelaTextos.size() < 2 * (trechos.size() + 1))
+        indexarTextos(std::max<std::size_t>(64, 4 * (trechos.size() + 1)));
+    const std::size_t mascara = tabelaTextos.size() - 1;
+    std::size_t p = qHash(s) & mascara;
+    for (; tabelaTextos[p] != 0; p = (p + 1) & mascara) {
+        if (trecho(tabelaTextos[p] - 1) == s) {
+            textos.push_back(tabelaTextos[p] - 1);
+            return;
+        }
+    }
+    if (texto.size() + static_cast<std::size_t>(s.size()) > std::numeric_limits<quint32>::max())
+        throw ErroBanco(QStringLiteral("Texto grande demais na coluna %1 de %2").arg(nome, conjunto));
+    const auto inicio = static_cast<quint32>(texto.size());
+    texto.insert(texto.end(), s.utf16(), s.utf16() + s.size());
+    trechos.emplace_back(inicio, static_cast<quint32>(texto.size()));
+    tabelaTextos[p] = static_cast<quint32>(trechos.size());
+    textos.push_back(static_cast<quint32>(trechos.size() - 1));
+}
+
+void ConjuntoDados::Coluna::indexarTextos(std::size_t tamanho)
+{
+    std::size_t potencia = 64;
+    while (potencia < tamanho)
+        potencia *= 2;
+    tabelaTextos.assign(potencia, 0);
+    for (quint32 n = 0; n < trechos.size(); ++n) {
+        std::size_t p = qHash(trecho(n)) & (potencia - 1);
+        while (tabelaTextos[p] != 0)
+            p = (p + 1) & (potencia - 1);
+        tabelaTextos[p] = n + 1;
+    }
 }
 
 void ConjuntoDados::indexarNomes()

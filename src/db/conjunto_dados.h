@@ -150,12 +150,20 @@ private:
         std::vector<quint64> nulos;
         std::vector<quint32> antes; // how many values the rows before each block of 64 keep
         quint32 valores = 0;
-        std::vector<qint64> inteiros; // Inteiro, Decimal mantissa, Data (julian day), Hora and DataHora (ms)
+        // Inteiro, Decimal mantissa, Data (julian day), Hora and DataHora (ms): four bytes a value
+        // while every value fits in them, eight for all from the first that does not.
+        std::vector<qint32> inteiros32;
+        std::vector<qint64> inteiros64;
+        bool largos = false;
         std::vector<double> reais;
-        // Texto: where each value lies in `texto`; a value equal to the one before shares its
-        // characters (the rows of one entry repeat its history).
+        // Texto: each distinct text once, in `texto`, where `trechos` says; each value is the
+        // number of its text. A month's rows repeat few texts in most columns (units, codes,
+        // an entry's history on each of its rows).
+        std::vector<quint32> textos;
         std::vector<std::pair<quint32, quint32>> trechos;
         std::vector<char16_t> texto;
+        // While the rows are fetched: the texts by hash (open addressing, text number + 1).
+        std::vector<quint32> tabelaTextos;
 
         bool nulo(int linha) const { return (nulos[linha >> 6] >> (linha & 63)) & 1; }
         // The place of a row's value among the values kept.
@@ -164,13 +172,22 @@ private:
             const quint64 anteriores = ~nulos[linha >> 6] & ((quint64(1) << (linha & 63)) - 1);
             return antes[linha >> 6] + static_cast<std::size_t>(std::popcount(anteriores));
         }
-        qint64 inteiro(int linha) const { return inteiros[posicao(linha)]; }
-        double real(int linha) const { return reais[posicao(linha)]; }
-        QStringView vista(int linha) const
+        qint64 inteiro(int linha) const
         {
-            const auto [inicio, fim] = trechos[posicao(linha)];
+            const std::size_t p = posicao(linha);
+            return largos ? inteiros64[p] : inteiros32[p];
+        }
+        double real(int linha) const { return reais[posicao(linha)]; }
+        QStringView trecho(quint32 numero) const
+        {
+            const auto [inicio, fim] = trechos[numero];
             return QStringView(texto.data() + inicio, fim - inicio);
         }
+        QStringView vista(int linha) const { return trecho(textos[posicao(linha)]); }
+
+        void guardarInteiro(qint64 v);
+        void guardarTexto(QStringView s, const QString& conjunto);
+        void indexarTextos(std::size_t tamanho);
     };
 
     void indexarNomes();

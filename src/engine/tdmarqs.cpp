@@ -9,8 +9,10 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -262,6 +264,7 @@ void TDMArqs::descartarArquivoAberto()
     // database what it had before the file's generator wrote to it.
     m_atualizacao.reset();
     m_transacaoArquivo.reset();
+    m_saida.resize(0);
     if (m_arquivo.isOpen()) {
         m_arquivo.close();
         m_arquivo.remove();
@@ -306,7 +309,9 @@ void TDMArqs::Criar_Arquivo(const QString& file)
     QFile::remove(parcial);
     m_arquivo.setFileName(parcial);
     errno = 0;
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    m_saida.resize(0);
+    m_quebras = 0;
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         falhaDeArquivo(QStringLiteral("Não foi possível criar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
 }
 
@@ -322,12 +327,21 @@ void TDMArqs::simularFalhaDeEscrita(int erro)
     g_falhaDeEscrita = erro;
 }
 
-QByteArray TDMArqs::codificar(const QString& linha)
+// The lines go to the system a piece at a time: a system call per line would cost more than
+// formatting the line, and a piece larger than the processor's cache is slower to copy.
+constexpr qsizetype kPedacoGravacao = qsizetype(1) << 16;
+
+void TDMArqs::descarregar()
 {
-    // Such a line's bytes are its characters' own numbers, as Latin-1 gives them.
-    if (gravavelComoEsta(linha))
-        return linha.toLatin1();
-    return paraWindows1252(textoGravavel(linha));
+    if (m_saida.isEmpty())
+        return;
+    for (const char *p = m_saida.constData(), *fim = p + m_saida.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', fim - p))); ++p)
+        ++m_quebras;
+    errno = 0;
+    if (m_arquivo.write(m_saida) != m_saida.size())
+        falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
+    m_saida.resize(0); // keeps its memory for the next piece
 }
 
 void TDMArqs::GravaLinha(const QString& linha)
@@ -336,29 +350,36 @@ void TDMArqs::GravaLinha(const QString& linha)
         descartarArquivoAberto();
         throw CancelamentoSilencioso{};
     }
-    QByteArray bytes = codificar(linha);
+    // Such a line's bytes are its characters' own numbers, as Latin-1 gives them.
+    const qsizetype inicio = m_saida.size();
+    if (gravavelComoEsta(linha)) {
+        m_saida.resize(inicio + linha.size());
+        QStringEncoder(QStringConverter::Latin1).appendToBuffer(m_saida.data() + inicio, linha);
+    } else {
+        m_saida += paraWindows1252(textoGravavel(linha));
+    }
+    const qsizetype tamanho = m_saida.size() - inicio;
     if (m_tamanhoRegistro == 0)
-        m_tamanhoRegistro = static_cast<int>(bytes.size());
-    else if (bytes.size() != m_tamanhoRegistro)
+        m_tamanhoRegistro = static_cast<int>(tamanho);
+    else if (tamanho != m_tamanhoRegistro)
         Log(QStringLiteral("R.0001"), QStringLiteral("Tamanho do registro diferente do leiaute"), QStringLiteral("E"),
             Arq,
             QStringLiteral("A linha %1 do arquivo %2 (registro %3) tem %4 caracteres, mas os registros deste "
                            "arquivo têm %5.")
                 .arg(Seq)
                 .arg(Arq, linha.left(2))
-                .arg(bytes.size())
+                .arg(tamanho)
                 .arg(m_tamanhoRegistro),
             QStringLiteral("Algum valor deste registro é maior que o campo do leiaute (um número ou valor grande "
                            "demais, por exemplo). Corrija os dados do registro e gere os arquivos novamente."),
             Seq);
-    bytes += "\r\n";
-    errno = 0;
+    m_saida += "\r\n";
     if (g_falhaDeEscrita != 0) {
         const int erro = std::exchange(g_falhaDeEscrita, 0);
         falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), erro);
     }
-    if (m_arquivo.write(bytes) != bytes.size())
-        falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
+    if (m_saida.size() >= kPedacoGravacao)
+        descarregar();
     ++Seq;
     ++QtdLinha;
     m_obs->linhaGravada(QtdLinha);
@@ -376,6 +397,7 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
         throw CancelamentoSilencioso{};
     }
     // Written whole: only now does the file take its court name, replacing the earlier one.
+    descarregar();
     errno = 0;
     if (!m_arquivo.flush())
         falhaDeArquivo(QStringLiteral("Erro ao gravar o arquivo \"%1\"").arg(m_caminhoFinal), errno);
@@ -397,7 +419,8 @@ void TDMArqs::Fechar_Arquivo(int tambranco99)
     const QString caminho = m_caminhoFinal;
 
     LinhaArquivo& l = m_linhaAtual;
-    l.linhas = QString::number(QuantasLin(caminho) + 1);
+    // Its lines after the first, counted in what was written (the count the file's reading gives).
+    l.linhas = QString::number(std::max<qint64>(0, m_quebras - 1) + 1);
     l.data = Formato::data(QDate::currentDate());
     const QFileInfo info(caminho);
     const double kb = info.exists() ? static_cast<double>(info.size()) / 1024.0 : 1.0;

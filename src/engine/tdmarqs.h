@@ -189,7 +189,7 @@ public:
 private:
     void verificarCancelamento();
     void pulsar();
-    QByteArray codificar(const QString& linha);
+    void descarregar();
     [[noreturn]] void falhaDeArquivo(const QString& oQue, int erro);
 
     bool preVerificacoes();
@@ -206,6 +206,8 @@ private:
     ObservadorGeracao m_semObservador;
     ObservadorGeracao* m_obs = &m_semObservador;
     QFile m_arquivo;                                   // the file being written, under its partial name
+    QByteArray m_saida;                                // its lines not yet handed to the system
+    qint64 m_quebras = 0;                              // the line breaks written to it
     std::optional<GuardaTransacao> m_transacaoArquivo; // what the file's generator wrote to the database
     std::optional<QSqlQuery> m_atualizacao;            // the generator's last update, prepared for the next row
     QString m_sqlAtualizacao;

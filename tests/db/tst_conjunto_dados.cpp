@@ -201,6 +201,48 @@ private Q_SLOTS:
         QCOMPARE(cds.quantidade(), 100);
     }
 
+    // Texts that come back after others (kept once, each row still reading its own), more
+    // distinct texts than the first table of them holds, and integers and amounts that outgrow
+    // four bytes after many that fit: every row reads back its own value.
+    void textosQueVoltamENumerosGrandes()
+    {
+        base->sql(QStringLiteral("create table voltas (n integer, t varchar(30), g bigint, v numeric(18,2));"));
+        base->sql(QStringLiteral(
+            "set term ^ ; execute block as declare i integer = 0; begin while (i < 500) do begin "
+            "insert into voltas values (:i, case when mod(:i, 11) = 0 then null when mod(:i, 10) = 9 then "
+            "'único ' || :i else decode(mod(:i, 5), 0, 'a ', 1, 'b ', 2, 'c ', 3, '  ', 'á ') end, "
+            "case when mod(:i, 13) = 0 then null when :i = 450 then -3000000000 when :i >= 200 then 5000000000 + :i "
+            "else :i end, case when :i >= 300 then 99999999.99 - :i else :i + 0.5 end); "
+            "i = i + 1; end end ^ set term ; ^"));
+        ConjuntoDados cds;
+        cds.abrir(base->db(), QStringLiteral("select n, t, g, v from voltas order by n"));
+        QCOMPARE(cds.quantidade(), 500);
+        for (int i = 0; i < 500; ++i) {
+            const Linha l = cds[i];
+            QString t;
+            if (i % 10 == 9)
+                t = QStringLiteral("único %1").arg(i);
+            else
+                t = QStringList{QStringLiteral("a "), QStringLiteral("b "), QStringLiteral("c "), QStringLiteral("  "),
+                                QStringLiteral("á ")}
+                        .at(i % 5);
+            QCOMPARE(l["t"].isNull(), i % 11 == 0);
+            QCOMPARE(l["t"].texto(), i % 11 == 0 ? QString() : t);
+            const qint64 g = i == 450 ? -3000000000LL : (i >= 200 ? 5000000000LL + i : i);
+            QCOMPARE(l["g"].isNull(), i % 13 == 0);
+            QCOMPARE(l["g"].inteiro(), i % 13 == 0 ? 0 : g);
+            const Decimal v = i >= 300 ? Decimal{9999999999LL - 100LL * i, 2} : Decimal{100LL * i + 50, 2};
+            QCOMPARE(l["v"].decimal(), v);
+        }
+        cds.filtrar({"t"}, {QStringLiteral("á")});
+        QCOMPARE(cds.quantidade(), 0); // the text keeps its blank: "á "
+        cds.filtrar({"t"}, {QStringLiteral("b ")});
+        QCOMPARE(cds.quantidade(), 91);
+        cds.filtrar({"g"}, {qint64(5000000000LL + 201)});
+        QCOMPARE(cds.quantidade(), 1);
+        QCOMPARE(cds[0]["n"].inteiro(), 201);
+    }
+
     void buscaInterrompida()
     {
         base->sql(QStringLiteral("create table muitas (n integer);"));
