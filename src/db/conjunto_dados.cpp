@@ -309,7 +309,8 @@ void ConjuntoDados::Coluna::guardarInteiro(qint64 v)
         inteiros32.push_back(static_cast<qint32>(v));
         return;
     }
-    inteiros64.assign(inteiros32.begin(), inteiros32.end());
+    for (std::size_t i = 0; i < inteiros32.size(); ++i)
+        inteiros64.push_back(inteiros32[i]);
     inteiros64.push_back(v);
     inteiros32 = {};
     largos = true;

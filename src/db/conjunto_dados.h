@@ -7,13 +7,60 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class ConjuntoDados;
+
+// The values of a column as the rows are fetched, in blocks of a fixed size: growing never
+// moves what is kept (a month's journal fills columns of a few hundred thousand values).
+template <typename T> class Blocos {
+public:
+    Blocos() = default;
+    Blocos(Blocos&&) noexcept = default;
+    Blocos& operator=(Blocos&&) noexcept = default;
+    Blocos(const Blocos& outro) : m_tamanho(outro.m_tamanho)
+    {
+        std::size_t restam = m_tamanho;
+        for (const auto& b : outro.m_blocos) {
+            const std::size_t n = std::min(restam, kTamanho);
+            m_blocos.emplace_back(new T[kTamanho]);
+            std::copy(b.get(), b.get() + n, m_blocos.back().get());
+            restam -= n;
+        }
+    }
+    Blocos& operator=(const Blocos& outro)
+    {
+        if (this != &outro)
+            *this = Blocos(outro);
+        return *this;
+    }
+    ~Blocos() = default;
+
+    void push_back(T v)
+    {
+        if ((m_tamanho & kMascara) == 0)
+            m_blocos.emplace_back(new T[kTamanho]);
+        m_blocos.back()[m_tamanho & kMascara] = v;
+        ++m_tamanho;
+    }
+    T operator[](std::size_t i) const { return m_blocos[i >> kBits][i & kMascara]; }
+    std::size_t size() const { return m_tamanho; }
+    bool empty() const { return m_tamanho == 0; }
+    T back() const { return (*this)[m_tamanho - 1]; }
+
+private:
+    static constexpr int kBits = 12;
+    static constexpr std::size_t kTamanho = std::size_t(1) << kBits;
+    static constexpr std::size_t kMascara = kTamanho - 1;
+    std::vector<std::unique_ptr<T[]>> m_blocos;
+    std::size_t m_tamanho = 0;
+};
 
 // One value of the current row: typed, and as the text the process format gives.
 class Campo {
@@ -152,14 +199,14 @@ private:
         quint32 valores = 0;
         // Inteiro, Decimal mantissa, Data (julian day), Hora and DataHora (ms): four bytes a value
         // while every value fits in them, eight for all from the first that does not.
-        std::vector<qint32> inteiros32;
-        std::vector<qint64> inteiros64;
+        Blocos<qint32> inteiros32;
+        Blocos<qint64> inteiros64;
         bool largos = false;
-        std::vector<double> reais;
+        Blocos<double> reais;
         // Texto: each distinct text once, in `texto`, where `trechos` says; each value is the
         // number of its text. A month's rows repeat few texts in most columns (units, codes,
         // an entry's history on each of its rows).
-        std::vector<quint32> textos;
+        Blocos<quint32> textos;
         std::vector<std::pair<quint32, quint32>> trechos;
         std::vector<char16_t> texto;
         // While the rows are fetched: the texts by hash (open addressing, text number + 1).
