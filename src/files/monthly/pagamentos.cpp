@@ -708,6 +708,10 @@ namespace {
 // when the commitment has none. An advance that refers to no other commitment is an ordinary
 // commitment here: its payment is annulled through its own liquidation's annulment.
 //
+// Only a line booked on the annulment of a liquidation, or one of a commitment that refers to
+// another, can be either. That is asked of the line and its commitment alone, which the database
+// tests as it reads them, so that the month's other lines are not joined to all the rest.
+//
 // Every kind is taken in the same reading of the month's lines: the joins of the advances (ad, the
 // first liquidation ds, the credit order oc) and of the others (the annulment's order o, its own
 // liquidation ds) are each made for its kind alone, and a line whose kind finds no annulled order
@@ -759,7 +763,10 @@ QString linhasAOP()
           left join subord s on s.pkemp = ds.pkemp and s.numsub = %6
           left join ordpag oa on oa.ordpg = s.ordpg
           left join ordcre oc on k.ramo = %3 and oc.ordcre = p.ordcre
-         where %7 and oa.ordpg is not null and (k.ramo = %3 or o.ordpg is not null))")
+         where %7 and oa.ordpg is not null and (k.ramo = %3 or o.ordpg is not null)
+           and (p.pkempa is not null or exists (select 1 from dessub dl
+                                                 where dl.pkemp = r.pkemp and dl.numsub = r.numsub
+                                                   and dl.numsuba is not null)))")
         .arg(colunas.join(QStringLiteral(",\n               ")), juncoes(especies), adiantamento,
              se(QStringLiteral("ad.pkemp"), QStringLiteral("r.pkemp")),
              se(QStringLiteral("(select min(l.numsub) from dessub l where l.pkemp = ad.pkemp and l.vadem > 0)"),
