@@ -197,6 +197,7 @@ private Q_SLOTS:
                                   "delete from receit; delete from dessub; delete from ordcre; "
                                   "delete from despes where pkemp > 3; delete from desdis where ficha > 3;"
                                   "delete from tipo_doc_financeiro where codigo > 2;"
+                                  "delete from descon_detalhe where conta > 2; delete from descon where conta > 2;"
                                   "delete from responsaveis where codigo > 1; update responsaveis "
                                   "set data_inicio = '2017-01-01', data_fim = '2020-12-31' where codigo = 1;"));
     }
@@ -730,6 +731,79 @@ private Q_SLOTS:
                                                        QStringList{registro10(kRestos, "3", 2)} + detalhes(2) +
                                                        QStringList{QStringLiteral("99") + brancos(383)});
         QCOMPARE(numerosGravados(amb).filter(QStringLiteral("910/")), QStringList{QStringLiteral("910/7/2=2")});
+    }
+
+    // The payments are sums of the month's lines per order, commitment and date: an order whose
+    // lines cancel out reports nothing, nor one whose creditor is missing, though its liquidation
+    // and documents are there; a document on an account without bank comes before the one on an
+    // account with a bank, as the blank comes first in the order.
+    void opsSomasDasLinhas()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QString::fromUtf8(kLiquidacoes) + QStringLiteral(R"(
+            insert into descon (conta, agencia_xml, conta_xml, dv_conta_xml) values (3, '0999', '777', '1');
+            insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (3, 1, '111110201', '1', '00', '000');
+        )") + ordem(100, 501, "2017-03-10", 1, "PAGAMENTO DE MATERIAL") +
+                ordem(700, 701, "2017-03-18", 1, "PAGAMENTO ESTORNADO") +
+                ordem(800, 801, "2017-03-19", 99, "SEM CREDOR") + vinculo(100, 1, 1) + vinculo(700, 1, 1) +
+                vinculo(800, 1, 1) + linha(1, 100, 501, 1, 1, "2017-03-10", "2700", "1", "'CH 000123'", "1") +
+                linha(2, 100, 501, 1, 1, "2017-03-10", "100", "3", "'CH 000123'", "1") +
+                linha(3, 700, 701, 1, 1, "2017-03-18", "2700", "1", "'CH 5'", "1") +
+                linha(4, 700, 701, 1, 1, "2017-03-18", "-2700", "1", "'CH 5'", "1") +
+                linha(5, 800, 801, 1, 1, "2017-03-19", "500", "1", "'CH 6'", "1"));
+        const QString semBanco = QStringLiteral("00") + "000" + "0999" + "000000000777" + "1" + "01";
+        QCOMPARE(
+            semSeq(gerar(amb, "OPS").linhas),
+            (QStringList{
+                ops("10", kOrcamentaria, 123, 501) + "2" + "01032017" + "10032017" + v("2800,00") + kPapelaria +
+                    s(QStringLiteral("PAGAMENTO DE MATERIAL"), 200) + kOrdenador + "999999",
+                ops("11", kOrcamentaria, 123, 501) + "000001" + "05032017" + v("3000,00") + v("2800,00") + brancos(322),
+                ops("12", kOrcamentaria, 123, 501) + semBanco + n(123, 15) + "01" + v("2800,00") + "10032017" +
+                    v("100,00") + brancos(287),
+                ops("13", kOrcamentaria, 123, 501) + semBanco + n(123, 15) + "100000" + v("100,00") + brancos(304),
+                ops("12", kOrcamentaria, 123, 501) + kConta1 + n(123, 15) + "01" + v("2800,00") + "10032017" +
+                    v("2700,00") + brancos(287),
+                ops("13", kOrcamentaria, 123, 501) + kConta1 + n(123, 15) + "100000" + v("2700,00") + brancos(304),
+                QStringLiteral("99") + brancos(420),
+            }));
+    }
+
+    // The annulments are sums of the month's lines too: one whose lines cancel out reports nothing
+    // and takes no number, nor one whose creditor is missing; the money given back to an account
+    // without bank comes first.
+    void aopSomasDasLinhas()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QString::fromUtf8(kLiquidacoes) + QStringLiteral(R"(
+            insert into dessub (pkemp, numsub, numsuba, numliq, datae, vadem, produ) values (1, 2, 1, 2, '2017-03-15', -550, 'A');
+            insert into dessub (pkemp, numsub, numsuba, numliq, datae, vadem, produ) values (1, 3, 1, 3, '2017-03-15', -200, 'B');
+            insert into dessub (pkemp, numsub, numsuba, numliq, datae, vadem, produ) values (1, 4, 1, 4, '2017-03-16', -100, 'C');
+            insert into descon (conta, agencia_xml, conta_xml, dv_conta_xml) values (3, '0999', '777', '1');
+            insert into descon_detalhe (conta, contad, balco_tce, fongrupo, foncodigo, vingrupo) values (3, 1, '111110201', '1', '00', '000');
+        )") + ordem(100, 501, "2017-03-10", 1, "PAGAMENTO DE MATERIAL") +
+                ordem(610, 611, "2017-03-15", 1, "ANULAÇÃO A") + ordem(620, 612, "2017-03-15", 1, "ANULAÇÃO B") +
+                ordem(630, 613, "2017-03-16", 99, "ANULAÇÃO C") + vinculo(100, 1, 1) + vinculo(610, 1, 2) +
+                vinculo(620, 1, 3) + vinculo(630, 1, 4) +
+                linha(1, 100, 501, 1, 1, "2017-03-10", "3000", "1", "'CH 1'", "1") +
+                linha(11, 610, 611, 1, 2, "2017-03-15", "-500", "1", "'CH 1'", "1") +
+                linha(12, 610, 611, 1, 2, "2017-03-15", "-50", "3", "'CH 1'", "1") +
+                linha(13, 620, 612, 1, 3, "2017-03-15", "-200", "1", "'CH 2'", "1") +
+                linha(14, 620, 612, 1, 3, "2017-03-15", "200", "1", "'CH 2'", "1") +
+                linha(15, 630, 613, 1, 4, "2017-03-16", "-100", "1", "'CH 3'", "1"));
+        const QString semBanco = QStringLiteral("00") + "000" + "0999" + "000000000777" + "1" + "01";
+        const auto anulacao = [](const char* tipo) { return aop(tipo, kOrcamentaria, 123, 501, "15032017", 1); };
+        QCOMPARE(semSeq(gerar(amb, "AOP").linhas),
+                 (QStringList{
+                     anulacao("10") + "2" + "01032017" + "10032017" + v("3000,00") + v("550,00") + kPapelaria +
+                         s(QStringLiteral("ANULAÇÃO A"), 200) + "999999",
+                     anulacao("11") + "000001" + "05032017" + v("550,00") + brancos(287),
+                     anulacao("12") + semBanco + n(1, 15) + "01" + v("50,00") + "10032017" + v("50,00") + brancos(239),
+                     anulacao("13") + semBanco + n(1, 15) + "100000" + v("50,00") + brancos(256),
+                     anulacao("12") + kConta1 + n(1, 15) + "01" + v("500,00") + "10032017" + v("500,00") + brancos(239),
+                     anulacao("13") + kConta1 + n(1, 15) + "100000" + v("500,00") + brancos(256),
+                     QStringLiteral("99") + brancos(383),
+                 }));
+        QCOMPARE(numerosGravados(amb), (QStringList{"100/1/1=-", "610/1/2=1", "620/1/3=-", "630/1/4=-"}));
     }
 
     // The numbers land with the file, all of them or none: one refused fails the file, which never

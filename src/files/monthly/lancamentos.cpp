@@ -2,6 +2,7 @@
 
 #include "conta_bancaria.h"
 #include "fonte_recurso.h"
+#include "ordem_banco.h"
 #include "tdmarqs.h"
 #include "tipo_entidade.h"
 
@@ -260,39 +261,6 @@ QString sqlDoMes(const QList<int>& tipos, bool soDosTipos)
 }
 
 // ---- Ordering as the database orders ---------------------------------------------------------
-
-// The position of a character in the journal's character set (WIN1252), whose order the
-// database sorts texts by: Latin-1 but for the 27 characters it keeps in 0x80-0x9F.
-int pesoWin1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    static constexpr char16_t kAltos[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (kAltos[i] == c)
-            return 0x80 + i;
-    return 0x100 + c; // none of the set's: after all of them
-}
-
-// Texts compare as the database compares them: trailing blanks do not count, and a text that is
-// the start of another comes first.
-int compararTexto(QStringView a, QStringView b)
-{
-    while (!a.isEmpty() && a.back() == u' ')
-        a.chop(1);
-    while (!b.isEmpty() && b.back() == u' ')
-        b.chop(1);
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int d = pesoWin1252(a[i].unicode()) - pesoWin1252(b[i].unicode());
-        if (d != 0)
-            return d < 0 ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 template <typename T> int comparar(const T& a, const T& b)
 {

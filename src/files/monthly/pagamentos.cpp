@@ -5,6 +5,7 @@
 #include "credor.h"
 #include "erros.h"
 #include "fonte_recurso.h"
+#include "linhas_somadas.h"
 #include "responsavel_mes.h"
 #include "selecao.h"
 #include "tdmarqs.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -219,11 +221,8 @@ QString retencoes(const QString& colunasAMais, const QString& unidade)
         .arg(colunasAMais, c.join(QStringLiteral(",\n               ")), unidade);
 }
 
-// Sums the value ("valor") of the rows of `linhas`, one per payment line, per `colunas`. A payment
-// is a group whose sum to the cent is above zero; an annulment one whose sum is below zero,
-// reported with the sign inverted.
-enum class Sentido { Pagamento, Anulacao };
-
+// Sums the value ("valor") of the rows of `linhas`, one per payment line, per `colunas`, as
+// LinhasSomadas sums them in the program.
 QString somadas(const QString& linhas, const QStringList& colunas, Sentido sentido)
 {
     const bool anulacao = sentido == Sentido::Anulacao;
@@ -242,12 +241,22 @@ const QStringList kClassificacao = {"programa", "codorgao",        "codunidade",
                                     "projativ", "elementodespesa", "nempg",      "tipoop"};
 
 // The bank account of a payment line's sub-account (t.contabanco, t.contadbanco) as the court
-// knows it, its unit and source, and the document type.
-const char* const kJuncoesConta = R"(
-          join descon_detalhe dd on dd.conta = t.contabanco and dd.contad = t.contadbanco
-          join descon c on c.conta = t.contabanco
+// knows it, its unit and source, and the document type; a line without one is left out, or, in the
+// reading of the lines for every record, kept with none.
+QString juncoesConta(bool semContaFica = false)
+{
+    return QStringLiteral(R"(
+          %1 descon_detalhe dd on dd.conta = t.contabanco and dd.contad = t.contadbanco
+          %1 descon c on c.conta = t.contabanco
           left join tabunidade uf on uf.codlo = c.codlocc
-          left join tipo_doc_financeiro td on td.codigo = t.tipodocfinan)";
+          left join tipo_doc_financeiro td on td.codigo = t.tipodocfinan)")
+        .arg(semContaFica ? QStringLiteral("left join") : QStringLiteral("join"));
+}
+
+// The lines that have a bank document: an account, and no amount withheld ("DESCON"), which left
+// none. In the reading of the lines for every record, where the account was joined by
+// juncoesConta(true).
+const char* const kTemDocumento = "dd.conta is not null and c.conta is not null and t.cheqn not containing 'DESCON'";
 
 QString colunasConta(const QString& ordem)
 {
@@ -310,6 +319,43 @@ QString linhasOPS(bool extra)
 // A payment order is reported per commitment and payment date; its details are matched by the
 // same three.
 const QStringList kPagamento = QStringList{"ordpg", "pkemp", "dtlan", "nroop"} + kClassificacao;
+const QStringList kDataDoPagamento = {"ordpg", "pkemp", "dtlan"};
+
+// The month's payment lines of every kind, each with what the file's records add to it, for the
+// records to sum in the program: whether its order and the order's creditor exist (record 10
+// leaves the line out when not), the liquidation it pays (record 11), the bank account and document
+// (record 12).
+QString linhasOPSDetalhadas()
+{
+    return QStringLiteral(R"(
+        select t.*, case when f.codif is null then 0 else 1 end as comcredor,
+               l.numsub as nrliquidacao, l.datae as dtliquidacao, l.vadem as vlliquidacao, %2,
+               case when o.ordpg is not null and %3 then 1 else 0 end as comdocumento
+          from (%1) t
+          left join ordpag o on o.ordpg = t.ordpg
+          left join desfor f on f.codif = o.codif
+          left join dessub ds on ds.pkemp = t.pkemp and ds.numsub = t.numsub
+          left join viewliq l on l.pkemp = ds.pkemp and l.numsub = ds.numliq %4)")
+        .arg(linhasOPS(true), colunasConta(QStringLiteral("o")), QLatin1StringView(kTemDocumento), juncoesConta(true));
+}
+
+// A line a record takes by a flag of the reading of the lines.
+std::function<bool(const Linha&)> comFlag(const char* coluna)
+{
+    return [coluna](const Linha& l) { return l[QLatin1StringView(coluna)].inteiro() == 1; };
+}
+
+// The groups of a record's selection, summed in the program from the lines read once; where the
+// database's order among them cannot be known (see LinhasSomadas), the database's own selection
+// `sql`, read into `doBanco`.
+LinhasSomadas agrupar(TDMArqs& a, const ConjuntoDados& linhas, const Agrupamento& agrupamento, ConjuntoDados& doBanco,
+                      const std::function<QString(const QString& ordem)>& sql)
+{
+    if (std::optional<LinhasSomadas> grupos = LinhasSomadas::somar(linhas, agrupamento))
+        return std::move(*grupos);
+    a.Abrir(doBanco, sql(agrupamento.ordem.join(QStringLiteral(", "))));
+    return LinhasSomadas::doBanco(doBanco);
+}
 
 } // namespace
 
@@ -488,19 +534,33 @@ const LeiauteArquivo& leiauteAOP()
 
 void OPS(TDMArqs& a, const ContextoGeracao&)
 {
+    // The month's lines are read once; the payments and their liquidations and documents are
+    // their sums per order, commitment and date.
+    ConjuntoDados linhas;
+    a.SQL(linhas, linhasOPSDetalhadas());
+
     // The order's description and creditor depend on the order alone, so the payments are
     // grouped and sorted without them (a description is up to 1,000 characters, which the engine
-    // would carry through both sorts) and they are read apart, once per order of the month. The
-    // joins stay, so that a line whose order or creditor is missing is still left out.
-    ConjuntoDados pagamentos;
-    a.SQL(pagamentos, somadas(QStringLiteral(R"(
+    // would carry through both sorts) and they are read apart, once per order of the month. A line
+    // whose order or creditor is missing is still left out.
+    ConjuntoDados pagamentosDoBanco;
+    const LinhasSomadas pagamentos =
+        agrupar(a, linhas,
+                {comFlag("comcredor"),
+                 kPagamento + QStringList{"dtinscricao", "nrextra"},
+                 Sentido::Pagamento,
+                 {"nempg", "nroop", "dtlan", "ordpg", "pkemp"},
+                 {}},
+                pagamentosDoBanco, [](const QString& ordem) -> QString {
+                    return somadas(QStringLiteral(R"(
         select t.*
           from (%1) t
           join ordpag o on o.ordpg = t.ordpg
           join desfor f on f.codif = o.codif)")
-                                  .arg(linhasOPS(true)),
-                              kPagamento + QStringList{"dtinscricao", "nrextra"}, Sentido::Pagamento) +
-                          QStringLiteral("\n         order by nempg, nroop, dtlan, ordpg, pkemp"));
+                                       .arg(linhasOPS(true)),
+                                   kPagamento + QStringList{"dtinscricao", "nrextra"}, Sentido::Pagamento) +
+                           QStringLiteral("\n         order by ") + ordem;
+                });
     ConjuntoDados ordens;
     a.Abrir(ordens, QStringLiteral(R"(
         select o.ordpg, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf, o.produ
@@ -511,28 +571,45 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
     const ResponsavelDoMes responsavel = lerResponsavelDoMes(a, FuncaoResponsavel::Empenho);
 
     // The liquidations paid, of commitments only (an extra-budget order reports none).
-    ConjuntoDados liquidacoes;
-    a.Abrir(liquidacoes,
-            somadas(QStringLiteral(R"(
+    ConjuntoDados liquidacoesDoBanco;
+    const QStringList colunasLiquidacao = kPagamento + QStringList{"nrliquidacao", "dtliquidacao", "vlliquidacao"};
+    LinhasSomadas liquidacoes =
+        agrupar(a, linhas,
+                {[](const Linha& l) { return !l["nrliquidacao"].isNull() && l["tipoop"].texto() != u"9"; },
+                 colunasLiquidacao,
+                 Sentido::Pagamento,
+                 {"nrliquidacao"},
+                 kDataDoPagamento},
+                liquidacoesDoBanco, [&](const QString& ordem) -> QString {
+                    return somadas(QStringLiteral(R"(
         select t.*, l.numsub as nrliquidacao, l.datae as dtliquidacao, l.vadem as vlliquidacao
           from (%1) t
           join dessub ds on ds.pkemp = t.pkemp and ds.numsub = t.numsub
           join viewliq l on l.pkemp = ds.pkemp and l.numsub = ds.numliq)")
-                        .arg(linhasOPS(false)),
-                    kPagamento + QStringList{"nrliquidacao", "dtliquidacao", "vlliquidacao"}, Sentido::Pagamento) +
-                QStringLiteral("\n         order by nrliquidacao"));
+                                       .arg(linhasOPS(false)),
+                                   colunasLiquidacao, Sentido::Pagamento) +
+                           QStringLiteral("\n         order by ") + ordem;
+                });
 
     // The bank documents; what was withheld ("DESCON") left no bank account.
-    ConjuntoDados documentos;
-    a.Abrir(documentos,
-            somadas(QStringLiteral(R"(
+    ConjuntoDados documentosDoBanco;
+    LinhasSomadas documentos =
+        agrupar(a, linhas,
+                {comFlag("comdocumento"),
+                 kPagamento + kColunasConta,
+                 Sentido::Pagamento,
+                 {"cheqn", "banco", "agencia", "conta", "fongrupo", "foncodigo", "vingrupo"},
+                 kDataDoPagamento},
+                documentosDoBanco, [](const QString& ordem) -> QString {
+                    return somadas(QStringLiteral(R"(
         select t.*, %2
           from (%1) t
           join ordpag o on o.ordpg = t.ordpg %3
          where t.cheqn not containing 'DESCON')")
-                        .arg(linhasOPS(true), colunasConta(QStringLiteral("o")), QLatin1StringView(kJuncoesConta)),
-                    kPagamento + kColunasConta, Sentido::Pagamento) +
-                QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, foncodigo, vingrupo"));
+                                       .arg(linhasOPS(true), colunasConta(QStringLiteral("o")), juncoesConta()),
+                                   kPagamento + kColunasConta, Sentido::Pagamento) +
+                           QStringLiteral("\n         order by ") + ordem;
+                });
 
     // Each document's total in the month, whatever orders it pays, once for the whole file.
     ConjuntoDados totais;
@@ -565,10 +642,10 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
         return l["ordpg"].texto() + u'|' + l["pkemp"].texto() + u'|' + l["dtlan"].texto();
     };
     QSet<QString> datasPagas;
-    for (const Linha l : pagamentos)
-        datasPagas.insert(dataDoPagamento(l));
+    for (const LinhasSomadas::Grupo& g : pagamentos)
+        datasPagas.insert(dataDoPagamento(g.linha));
     QSet<QString> comRetencoes;
-    for (const Linha l : pagamentos) {
+    for (const auto& [l, valor] : pagamentos) {
         const bool extra = l["tipoop"].texto() == u"9";
         // The orders are read by a statement of their own: one deleted in between is not written
         // without its description and creditor.
@@ -581,21 +658,19 @@ void OPS(TDMArqs& a, const ContextoGeracao&)
         a.gravar(u"10",
                  {abertura(l), l["tipoop"],
                   extra ? QStringLiteral("00000000") : TDMArqs::Ret(TipoCampo::DSBarra, l["dtinscricao"].texto(), 8),
-                  l["dtlan"], l["valor"], valoresCredor(ordem), ordem["produ"], responsavel.cpf, responsavel.nome,
+                  l["dtlan"], valor.texto(), valoresCredor(ordem), ordem["produ"], responsavel.cpf, responsavel.nome,
                   l["nrextra"]});
 
-        if (!extra) {
-            liquidacoes.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
-            for (const Linha q : liquidacoes)
-                a.gravar(u"11", {abertura(q), q["nrliquidacao"], q["dtliquidacao"], q["vlliquidacao"], q["valor"]});
-        }
+        if (!extra)
+            for (const auto& [q, vinculado] : liquidacoes.comOsMesmos(l, kDataDoPagamento))
+                a.gravar(u"11",
+                         {abertura(q), q["nrliquidacao"], q["dtliquidacao"], q["vlliquidacao"], vinculado.texto()});
 
-        documentos.filtrar({"ordpg", "pkemp", "dtlan"}, {l["ordpg"], l["pkemp"], l["dtlan"]});
-        for (const Linha c : documentos) {
+        for (const auto& [c, associado] : documentos.comOsMesmos(l, kDataDoPagamento)) {
             totais.filtrar({"cheqn"}, {c["cheqn"]});
             const QString total = totais.vazio() ? QString() : totais.primeira()["vltotal"].texto();
-            a.gravar(u"12", {abertura(c), conta(c), c["tipodocumento"], total, c["dtlan"], c["valor"]});
-            a.gravar(u"13", {abertura(c), conta(c), codFonteRecurso(c), c["valor"]});
+            a.gravar(u"12", {abertura(c), conta(c), c["tipodocumento"], total, c["dtlan"], associado.texto()});
+            a.gravar(u"13", {abertura(c), conta(c), codFonteRecurso(c), associado.texto()});
         }
 
         if (extra)
@@ -632,6 +707,10 @@ namespace {
 // liquidation, the account the one of the line's commitment's credit order, or the line's own
 // when the commitment has none. An advance that refers to no other commitment is an ordinary
 // commitment here: its payment is annulled through its own liquidation's annulment.
+//
+// Only a line booked on the annulment of a liquidation, or one of a commitment that refers to
+// another, can be either. That is asked of the line and its commitment alone, which the database
+// tests as it reads them, so that the month's other lines are not joined to all the rest.
 //
 // Every kind is taken in the same reading of the month's lines: the joins of the advances (ad, the
 // first liquidation ds, the credit order oc) and of the others (the annulment's order o, its own
@@ -684,7 +763,10 @@ QString linhasAOP()
           left join subord s on s.pkemp = ds.pkemp and s.numsub = %6
           left join ordpag oa on oa.ordpg = s.ordpg
           left join ordcre oc on k.ramo = %3 and oc.ordcre = p.ordcre
-         where %7 and oa.ordpg is not null and (k.ramo = %3 or o.ordpg is not null))")
+         where %7 and oa.ordpg is not null and (k.ramo = %3 or o.ordpg is not null)
+           and (p.pkempa is not null or exists (select 1 from dessub dl
+                                                 where dl.pkemp = r.pkemp and dl.numsub = r.numsub
+                                                   and dl.numsuba is not null)))")
         .arg(colunas.join(QStringLiteral(",\n               ")), juncoes(especies), adiantamento,
              se(QStringLiteral("ad.pkemp"), QStringLiteral("r.pkemp")),
              se(QStringLiteral("(select min(l.numsub) from dessub l where l.pkemp = ad.pkemp and l.vadem > 0)"),
@@ -697,52 +779,104 @@ QString linhasAOP()
 // refers to it), and then on the lines' own commitment and liquidation.
 const QStringList kDetalheAnulacao =
     QStringList{"ordpg", "pkemp", "pkemplinha", "numsub", "dtanulacao", "nroop"} + kClassificacao;
+const QStringList kAnulacao = {"ordpg", "pkemp", "dtanulacao"};
+const QStringList kLinhaAnulada = {"ordpg", "pkemplinha", "numsub", "dtanulacao"};
+
+// The annulment lines of the month, each with what the file's records add to it, for the records
+// to sum in the program: the creditor (record 10 leaves the line out without one) and the value
+// the annulled order paid for the commitment, the liquidation (record 11), the bank account and
+// document (record 12).
+QString linhasAOPDetalhadas()
+{
+    return QStringLiteral(R"(
+        select t.*, case when f.codif is null then 0 else 1 end as comcredor,
+               f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf,
+               l.numsub as nrliquidacao, l.datae as dtliquidacao, %2,
+               case when %3 then 1 else 0 end as comdocumento,
+               (select coalesce(sum(x.valor), 0) from rateio_pagamento x
+                 where x.pkemp = t.pkemp and x.ordpg = t.ordpg_ant and x.valor > 0) as vlordem
+          from (%1) t
+          left join desfor f on f.codif = t.codif
+          left join viewliq l on l.pkemp = t.pkempliq and l.numsub = t.numliq %4)")
+        .arg(linhasAOP(), colunasConta(QStringLiteral("t")), QLatin1StringView(kTemDocumento), juncoesConta(true));
+}
 
 } // namespace
 
 void AOP(TDMArqs& a, const ContextoGeracao&)
 {
-    const QString linhas = linhasAOP();
+    // The month's annulment lines are read once; the annulments and their liquidations and
+    // documents are their sums per annulment order, commitment and date.
+    ConjuntoDados linhas;
+    a.SQL(linhas, linhasAOPDetalhadas());
 
     // The annulments, numbered in this order; each with the value the annulled order paid for the
     // commitment.
-    ConjuntoDados anulacoes;
-    a.SQL(anulacoes, QStringLiteral(R"(
+    ConjuntoDados anulacoesDoBanco;
+    const QStringList colunasAnulacao =
+        QStringList{"ordpg",           "ordpg_ant",   "pkemp",     "numsuba", "dtanulacao", "nranulacaoop",
+                    "nroop",           "dtinscricao", "dtemissao", "produ",   "nome",       "estrangeiro",
+                    "estrangeiro_doc", "codtip",      "insmf",     "nrextra"} +
+        kClassificacao;
+    const LinhasSomadas anulacoes = agrupar(a, linhas,
+                                            {comFlag("comcredor"),
+                                             colunasAnulacao,
+                                             Sentido::Anulacao,
+                                             {"nroop", "nempg", "dtanulacao", "nranulacaoop", "ordpg", "pkemp"},
+                                             {}},
+                                            anulacoesDoBanco, [&](const QString& ordem) -> QString {
+                                                return QStringLiteral(R"(
         select g.*, (select coalesce(sum(x.valor), 0) from rateio_pagamento x
                       where x.pkemp = g.pkemp and x.ordpg = g.ordpg_ant and x.valor > 0) as vlordem
           from (%1) g
-         order by nroop, nempg, dtanulacao, nranulacaoop, ordpg, pkemp)")
-                         .arg(somadas(QStringLiteral(R"(
+         order by %2)")
+                                                    .arg(somadas(QStringLiteral(R"(
         select t.*, f.nome, f.estrangeiro, f.estrangeiro_doc, f.codtip, f.insmf
           from (%1) t
           join desfor f on f.codif = t.codif)")
-                                          .arg(linhas),
-                                      QStringList{"ordpg", "ordpg_ant", "pkemp", "numsuba", "dtanulacao",
-                                                  "nranulacaoop", "nroop", "dtinscricao", "dtemissao", "produ", "nome",
-                                                  "estrangeiro", "estrangeiro_doc", "codtip", "insmf", "nrextra"} +
-                                          kClassificacao,
-                                      Sentido::Anulacao)));
+                                                                     .arg(linhasAOP()),
+                                                                 colunasAnulacao, Sentido::Anulacao),
+                                                         ordem);
+                                            });
 
     // The liquidations whose payment is annulled.
-    ConjuntoDados liquidacoes;
-    a.Abrir(liquidacoes, somadas(QStringLiteral(R"(
+    ConjuntoDados liquidacoesDoBanco;
+    const QStringList colunasLiquidacao = kDetalheAnulacao + QStringList{"nrliquidacao", "dtliquidacao"};
+    LinhasSomadas liquidacoes = agrupar(a, linhas,
+                                        {[](const Linha& l) { return !l["nrliquidacao"].isNull(); },
+                                         colunasLiquidacao,
+                                         Sentido::Anulacao,
+                                         {"numsub", "nrliquidacao"},
+                                         kAnulacao},
+                                        liquidacoesDoBanco, [&](const QString& ordem) -> QString {
+                                            return somadas(QStringLiteral(R"(
         select t.*, l.numsub as nrliquidacao, l.datae as dtliquidacao
           from (%1) t
           join viewliq l on l.pkemp = t.pkempliq and l.numsub = t.numliq)")
-                                     .arg(linhas),
-                                 kDetalheAnulacao + QStringList{"nrliquidacao", "dtliquidacao"}, Sentido::Anulacao) +
-                             QStringLiteral("\n         order by numsub, nrliquidacao"));
+                                                               .arg(linhasAOP()),
+                                                           colunasLiquidacao, Sentido::Anulacao) +
+                                                   QStringLiteral("\n         order by ") + ordem;
+                                        });
 
     // The bank documents of the money given back, with the annulled order's bank list and date.
-    ConjuntoDados documentos;
-    a.Abrir(documentos,
-            somadas(QStringLiteral(R"(
+    ConjuntoDados documentosDoBanco;
+    const QStringList colunasDocumento = kDetalheAnulacao + kColunasConta + QStringList{"dtemissao"};
+    LinhasSomadas documentos =
+        agrupar(a, linhas,
+                {comFlag("comdocumento"),
+                 colunasDocumento,
+                 Sentido::Anulacao,
+                 {"cheqn", "banco", "agencia", "conta", "fongrupo", "foncodigo", "vingrupo"},
+                 kLinhaAnulada},
+                documentosDoBanco, [&](const QString& ordem) -> QString {
+                    return somadas(QStringLiteral(R"(
         select t.*, %2
           from (%1) t %3
          where t.cheqn not containing 'DESCON')")
-                        .arg(linhas, colunasConta(QStringLiteral("t")), QLatin1StringView(kJuncoesConta)),
-                    kDetalheAnulacao + kColunasConta + QStringList{"dtemissao"}, Sentido::Anulacao) +
-                QStringLiteral("\n         order by cheqn, banco, agencia, conta, fongrupo, foncodigo, vingrupo"));
+                                       .arg(linhasAOP(), colunasConta(QStringLiteral("t")), juncoesConta()),
+                                   colunasDocumento, Sentido::Anulacao) +
+                           QStringLiteral("\n         order by ") + ordem;
+                });
 
     // The withheld amounts given back: negative postings on the annulment of a liquidation, with
     // the annulled order and the posting withheld by it on the same revenue line.
@@ -764,7 +898,7 @@ void AOP(TDMArqs& a, const ContextoGeracao&)
 
     QString anterior;
     int nran = 0;
-    for (const Linha l : anulacoes) {
+    for (const auto& [l, valor] : anulacoes) {
         // Annulments of one order and commitment on one day are numbered from 1 in turn.
         const QString anulada = l["nroop"].texto() + u'|' + l["nempg"].texto() + u'|' + l["dtanulacao"].texto();
         nran = anulada == anterior ? nran + 1 : 1;
@@ -781,19 +915,17 @@ void AOP(TDMArqs& a, const ContextoGeracao&)
         auto anulacao = [&](const Linha& linha, const char* data = "dtanulacao") {
             return abertura(linha) + ValoresBloco{linha[QLatin1StringView(data)], QString::number(nran)};
         };
-        a.gravar(u"10", {anulacao(l), l["tipoop"], l["dtinscricao"], l["dtemissao"], l["vlordem"], l["valor"],
+        a.gravar(u"10", {anulacao(l), l["tipoop"], l["dtinscricao"], l["dtemissao"], l["vlordem"], valor.texto(),
                          valoresCredor(l), l["produ"], l["nrextra"]});
 
-        liquidacoes.filtrar({"ordpg", "pkemp", "dtanulacao"}, {l["ordpg"], l["pkemp"], l["dtanulacao"]});
-        for (const Linha q : liquidacoes) {
+        for (const auto& [q, vinculado] : liquidacoes.comOsMesmos(l, kAnulacao)) {
             if (q["nempg"].inteiro() != 0)
-                a.gravar(u"11", {anulacao(q), q["nrliquidacao"], q["dtliquidacao"], q["valor"]});
+                a.gravar(u"11", {anulacao(q), q["nrliquidacao"], q["dtliquidacao"], vinculado.texto()});
 
-            documentos.filtrar({"ordpg", "pkemplinha", "numsub", "dtanulacao"},
-                               {q["ordpg"], q["pkemplinha"], q["numsub"], q["dtanulacao"]});
-            for (const Linha c : documentos) {
-                a.gravar(u"12", {anulacao(c), conta(c), c["tipodocumento"], c["valor"], c["dtemissao"], c["valor"]});
-                a.gravar(u"13", {anulacao(c), conta(c), codFonteRecurso(c), c["valor"]});
+            for (const auto& [c, anulado] : documentos.comOsMesmos(q, kLinhaAnulada)) {
+                a.gravar(u"12",
+                         {anulacao(c), conta(c), c["tipodocumento"], anulado.texto(), c["dtemissao"], anulado.texto()});
+                a.gravar(u"13", {anulacao(c), conta(c), codFonteRecurso(c), anulado.texto()});
             }
 
             if (extra)
