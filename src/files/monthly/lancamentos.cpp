@@ -267,21 +267,10 @@ template <typename T> int comparar(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Two rows' values of a column, in the order of an ascending "order by" (nulls first); rows that
-// compare equal fall in one group of a "group by".
+// Two rows' values of a column, as the database orders and groups them.
 int compararCelula(const ConjuntoDados& cds, int coluna, int a, int b)
 {
-    const Campo x(&cds, coluna, a), y(&cds, coluna, b);
-    if (x.isNull() || y.isNull())
-        return comparar(!x.isNull(), !y.isNull());
-    switch (cds.tipo(coluna)) {
-    case ConjuntoDados::Tipo::Texto: return compararTexto(*x.vista(), *y.vista());
-    case ConjuntoDados::Tipo::Inteiro: return comparar(x.inteiro(), y.inteiro());
-    case ConjuntoDados::Tipo::Decimal: return comparar(x.decimal(), y.decimal());
-    case ConjuntoDados::Tipo::Real: return comparar(x.real(), y.real());
-    case ConjuntoDados::Tipo::Data: return comparar(x.data(), y.data());
-    default: return comparar(x.variante().toDateTime(), y.variante().toDateTime());
-    }
+    return compararValores(Campo(&cds, coluna, a), Campo(&cds, coluna, b));
 }
 
 int compararLinhas(const ConjuntoDados& cds, const std::vector<int>& colunas, int a, int b)
