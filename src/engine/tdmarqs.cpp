@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -352,12 +351,7 @@ void TDMArqs::GravaLinha(const QString& linha)
     }
     // Such a line's bytes are its characters' own numbers, as Latin-1 gives them.
     const qsizetype inicio = m_saida.size();
-    if (gravavelComoEsta(linha)) {
-        m_saida.resize(inicio + linha.size());
-        QStringEncoder(QStringConverter::Latin1).appendToBuffer(m_saida.data() + inicio, linha);
-    } else {
-        m_saida += paraWindows1252(textoGravavel(linha));
-    }
+    m_saida += gravavelComoEsta(linha) ? linha.toLatin1() : paraWindows1252(textoGravavel(linha));
     const qsizetype tamanho = m_saida.size() - inicio;
     if (m_tamanhoRegistro == 0)
         m_tamanhoRegistro = static_cast<int>(tamanho);
