@@ -201,7 +201,6 @@ QList<int> tiposDoMes(bool juncoes)
 QString sqlDoMes(const QList<int>& tipos, bool soDosTipos)
 {
     Colunas colunas{
-        {"tipounidade", sqlTipoEntidadeTCE(QStringLiteral("e"))},
         {"id", "c.id"},
         {"numcontrole", "c.seq_sagres"},
         {"datae", "c.datae"},
@@ -513,8 +512,7 @@ namespace {
 // Where the columns of the month's rows are, found once.
 struct ColunasDoMes {
     ColunasDoMes(const ConjuntoDados& c, const QList<int>& tipos)
-        : tipoUnidade(c.coluna("tipounidade"))
-        , id(c.coluna("id"))
+        : id(c.coluna("id"))
         , numControle(c.coluna("numcontrole"))
         , datae(c.coluna("datae"))
         , ie(c.coluna("ie"))
@@ -541,8 +539,7 @@ struct ColunasDoMes {
                 obrigatorias[tipo].push_back(c.coluna(coluna));
         }
     }
-    int tipoUnidade, id, numControle, datae, ie, discri, tipoArquivo, evento, grupo, chave, balco, balcoPlano, isf,
-        debito, credito;
+    int id, numControle, datae, ie, discri, tipoArquivo, evento, grupo, chave, balco, balcoPlano, isf, debito, credito;
     std::vector<int> detalhe[16];
     std::vector<int> obrigatorias[16]; // the columns `colunasObrigatorias` names, by type
 };
@@ -659,6 +656,11 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
     ConjuntoDados documentos;
     a.Abrir(documentos, sqlDoMes(tiposDoMes(true), true));
     const ColunasDoMes colDocumentos(documentos, tiposDoMes(true));
+    // The entity's kind is the same on all its rows: worked out once from its name, not per row.
+    ConjuntoDados entidade;
+    a.Abrir(entidade, QStringLiteral("select %1 as tipounidade from tabempresa e where e.empresa = :entidade")
+                          .arg(sqlTipoEntidadeTCE(QStringLiteral("e"))));
+    const QString tipoUnidade = entidade.vazio() ? QString() : entidade.primeira()["tipounidade"].texto();
     const bool dezembro = ctx.mes() == u"12";
     bool juncoes[16]{};
     for (int tipo : tiposDoMes(true))
@@ -742,7 +744,7 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
         }
         const QDate data = l[col.datae].data();
         const QString dataTexto = l[col.datae].texto();
-        a.gravar(u"10", {l[col.tipoUnidade], l[col.numControle], QString::number(data.month()), dataTexto,
+        a.gravar(u"10", {tipoUnidade, l[col.numControle], QString::number(data.month()), dataTexto,
                          h.classe == 0 ? QString() : QString::number(h.classe), dataTexto, historico});
 
         // The entry's file types in the order of their first event, then of their first group.
@@ -789,7 +791,7 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
                             continue;
                         const Linha d(&fonte, detalhes[k].linha);
                         verificarDetalhe(a, tipo, d, cf.obrigatorias[tipo]);
-                        a.gravar(u"11", {l[col.tipoUnidade], d[cf.numControle], d[cf.balco], d[cf.isf], natureza,
+                        a.gravar(u"11", {tipoUnidade, d[cf.numControle], d[cf.balco], d[cf.isf], natureza,
                                          valor->texto(), d[cf.tipoArquivo], chaveMirva(tipo, d)});
                     }
                 }
