@@ -1,6 +1,6 @@
 // The record writer against the floor of its job: formats and writes one million records of the
-// accounting-entry shape, then writes the same bytes already formatted, one write per line as the
-// writer does, and prints both times and their ratio.
+// accounting-entry shape, then writes the same bytes already formatted, in the 64 KB pieces the
+// writer hands to the system, and prints both times and their ratio.
 #include "tdmarqs.h"
 
 #include <QCoreApplication>
@@ -81,12 +81,19 @@ int main(int argc, char** argv)
     QFile f(dir.filePath(QStringLiteral("pronto.txt")));
     t.restart();
     f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Handed to the system in pieces of the size the writer uses.
+    QByteArray pedaco;
     for (int i = 0; i < total; ++i) {
         QByteArray& l = prontas[i % kDistintos];
         std::snprintf(l.data() + l.size() - 8, 7, "%06d", (i + 1) % 1000000);
         l[l.size() - 2] = '\r';
-        f.write(l);
+        pedaco += l;
+        if (pedaco.size() >= 64 * 1024) {
+            f.write(pedaco);
+            pedaco.resize(0);
+        }
     }
+    f.write(pedaco);
     f.close();
     const double pronto = t.elapsed() / 1000.0;
 
