@@ -14,15 +14,16 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Every query of both files reads the rows of `viewliq` (alias x) of the month twice over: for
-// commitments of the exercise, on budget lines, and for commitments carried over from earlier
-// exercises, on the carried-over lines, classified as they were then. Each kind is known by its
-// number (column "ramo"), in this order.
+// Both files report the month's rows of `viewliq` (alias x) of two kinds: of commitments of the
+// exercise, on budget lines, and of commitments carried over from earlier exercises, on the
+// carried-over lines, classified as they were then; a row on a line of both kinds is reported
+// under each. Each kind is known by its number (column "ramo"), in this order.
 enum class Especie { Corrente, Restos };
 const Especie kEspecies[] = {Especie::Corrente, Especie::Restos};
 
@@ -117,7 +118,7 @@ QString porEspecie(const std::function<QString(Especie)>& expressao)
 // The liquidations (or annulments) of the month, one row per kind they are of, in the order they
 // are written: the kind, the court's codes, the commitment's and the liquidation's numbers. The
 // engine sorts these keys alone (k), then the wide columns are joined to them by key, each join to
-// at most one row, so that the sort holds no text. Besides what records 10 and 11 report, each row
+// at most one row, so that the sort holds none of the wide columns. Besides what records 10 and 11 report, each row
 // carries what its documents need: the creditor (credor is null when the commitment has none,
 // which leaves the row without documents), whether it takes the registered documents and whether
 // one is generated, with the generated document's number, date and value. An annulment (x) is
