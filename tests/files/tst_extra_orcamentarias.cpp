@@ -217,6 +217,33 @@ private Q_SLOTS:
                                 "dígitos do código da entidade de destino: confira com o ZOR como informá-las"));
     }
 
+    // A payment is the month's by its own date, whatever its commitment's: the lines of the
+    // month's first and last days are reported, those of the days around it are not.
+    void pagamentosNosLimitesDoMes()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            insert into despes (pkemp, ficha, nempg, datae, vadem) values (27, 20, 8, '2017-02-10', 100);
+            insert into rateio_pagamento (id, ordpg, pkemp, ordpgseq, dtlan, valor, conta, contad)
+                values (220, 20, 27, 720, '2017-02-28', 11, 1, 1);
+            insert into rateio_pagamento (id, ordpg, pkemp, ordpgseq, dtlan, valor, conta, contad)
+                values (221, 21, 27, 721, '2017-03-01', 12, 1, 1);
+            insert into rateio_pagamento (id, ordpg, pkemp, ordpgseq, dtlan, valor, conta, contad)
+                values (222, 22, 27, 722, '2017-03-31', 13, 1, 1);
+            insert into rateio_pagamento (id, ordpg, pkemp, ordpgseq, dtlan, valor, conta, contad)
+                values (223, 23, 27, 723, '2017-04-01', 14, 1, 1);
+        )"));
+        const ArquivoGerado r = gerar(amb, "EXT");
+        amb.sql(QStringLiteral("delete from rateio_pagamento where id between 220 and 223; "
+                               "delete from despes where pkemp = 27;"));
+        QCOMPARE(r.linhas.size(), 38 + 6);
+        QCOMPARE(r.linhas.mid(31, 12),
+                 movimento("05", 1, "01002001", 701, "INSS RETIDO", "1000,00", kConta1, "100000", 32) +
+                     movimento("05", 1, "01002001", 721, "INSS RETIDO", "12,00", kConta1, "100000", 35) +
+                     movimento("05", 1, "01002001", 722, "INSS RETIDO", "13,00", kConta1, "100000", 38) +
+                     movimento("05", 0, "02001002", 103, "DEPÓSITOS DE CAUÇÕES", "500,00", kConta2, "201005", 41));
+    }
+
     // An item whose unit the court has no code for, or whose unit does not exist, is logged like
     // an item without unit, and its movements are written under unit "00".
     void unidadeSemCodigoDoZor()

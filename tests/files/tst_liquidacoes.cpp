@@ -146,7 +146,7 @@ private Q_SLOTS:
         m_amb->sql(QStringLiteral(
             "delete from dessub; delete from nota; delete from dessub_docfiscal; delete from responsaveis;"
             "delete from despes where pkemp > 3; delete from desdis where ficha > 4;"
-            "update despes set codif = 1 where pkemp = 1;"
+            "update despes set codif = 1 where pkemp in (1, 3);"
             "update despes set catec_ant = '3.3.90.30.02' where pkemp = 2;"));
     }
 
@@ -531,6 +531,115 @@ private Q_SLOTS:
         for (QString& l : alqLinhas)
             l.chop(6);
         QCOMPARE(alqLinhas, alqEsperado + QStringList{QStringLiteral("99") + brancos(234)});
+    }
+
+    // Each liquidation gets its own documents and only those: notes first, then the other
+    // documents, each by date (a document without a date first) and number, a document registered
+    // twice twice, then the generated one; liquidations on the month's first and last days are
+    // the month's, those of the days around it are not, nor are their documents, whatever their
+    // own dates. A commitment without a creditor has no documents at all.
+    void documentosDeCadaLiquidacao()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral("update despes set codif = null where pkemp = 3;"));
+        amb.sql(
+            liquidacao(1, 1, "2017-03-01", "100", "OUTROS DOCUMENTOS") +
+            nota(11, 1, 1, "1 - NF", "NF0000000020", "1", "2017-03-05", "100", "20") +
+            nota(12, 1, 1, "1 - NF", "NF0000000030", "1", "2017-03-02", "100", "30") +
+            QStringLiteral("insert into nota (codigo, pkemp, numsub, tipo_pb, nota, serie, dtlan, vlr_bruto, valor) "
+                           "values (13, 1, 1, '1 - NF', 'NF0000000040', '1', null, 100, 40);\n") +
+            nota(14, 1, 1, "1 - NF", "NF0000000010", "1", "2017-03-05", "100", "10") +
+            nota(15, 1, 1, "1 - NF", "NF0000000010", "1", "2017-03-05", "100", "10") +
+            documento(21, 1, 1, "4 - FATURA", "9", "F", "2017-03-01", "5") +
+            QStringLiteral("insert into dessub_docfiscal (codigo, pkemp, numsub, tipodoc, numdoc, serie, datadoc, "
+                           "valordoc) values (22, 1, 1, '5 - RECIBO', '5', null, null, 6);\n") +
+            liquidacao(1, 2, "2017-03-31", "200", "NOTA FISCAL") +
+            nota(16, 1, 2, "1 - NF", "NF0000000050", nullptr, "2017-03-31", nullptr, "200") +
+            liquidacao(1, 3, "2017-04-01", "300", "NOTA FISCAL") +
+            nota(17, 1, 3, "1 - NF", "NF0000000060", "1", "2017-03-10", "300", "300") +
+            liquidacao(1, 4, "2017-02-28", "400", "NOTA FISCAL") +
+            nota(18, 1, 4, "1 - NF", "NF0000000070", "1", "2017-03-10", "400", "400") +
+            liquidacao(3, 1, "2017-03-15", "80", "FOLHA") +
+            nota(19, 3, 1, "1 - NF", "NF0000000080", "1", "2017-03-15", "80", "80"));
+        const ArquivoGerado r = gerar(amb, "LQD");
+        const QString a = lqd("12", kCorrente, 123, "01032017", 1, "01032017");
+        const auto daNota = [](const char* numero, const char* data, const char* valor) {
+            return documentoLQD("01", QString::fromLatin1(numero), "1", data, kSemChave, "0000000100,00", valor);
+        };
+        QStringList esperado{
+            lqd("10", kPessoal, 7, "02032017", 1, "15032017") + "1" + "0000000080,00" + kSemResponsavel +
+                s(QStringLiteral("LIQUIDAÇÃO 1"), 200),
+            lqd("11", kPessoal, 7, "02032017", 1, "15032017") + "100000" + "0000000080,00" + brancos(256),
+            lqd("10", kCorrente, 123, "01032017", 1, "01032017") + "1" + "0000000100,00" + kSemResponsavel +
+                s(QStringLiteral("LIQUIDAÇÃO 1"), 200),
+            lqd("11", kCorrente, 123, "01032017", 1, "01032017") + "100000" + "0000000100,00" + brancos(256),
+            a + daNota("0000000040", "00000000", "0000000040,00"),
+            a + daNota("0000000030", "02032017", "0000000030,00"),
+            a + daNota("0000000010", "05032017", "0000000010,00"),
+            a + daNota("0000000010", "05032017", "0000000010,00"),
+            a + daNota("0000000020", "05032017", "0000000020,00"),
+            a + documentoLQD("02", "0000000005", "A", "00000000", kSemChave, "0000000006,00", "0000000006,00"),
+            a + documentoLQD("04", "0000000009", "F", "01032017", kSemChave, "0000000005,00", "0000000005,00"),
+            a + documentoLQD("05", "0000123001", "A", "01032017", kSemChave, "0000000100,00", "0000000100,00"),
+            lqd("10", kCorrente, 123, "01032017", 2, "31032017") + "1" + "0000000200,00" + kSemResponsavel +
+                s(QStringLiteral("LIQUIDAÇÃO 2"), 200),
+            lqd("11", kCorrente, 123, "01032017", 2, "31032017") + "100000" + "0000000200,00" + brancos(256),
+            lqd("12", kCorrente, 123, "01032017", 2, "31032017") +
+                documentoLQD("01", "0000000050", "A", "31032017", kSemChave, "0000000000,00", "0000000200,00"),
+            QStringLiteral("99") + brancos(349),
+        };
+        for (int i = 0; i < esperado.size(); ++i)
+            esperado[i] += n(i + 1, 6);
+        QCOMPARE(r.linhas, esperado);
+        QCOMPARE(r.codigosLog(), QStringList{QStringLiteral("M.LQD.0001")});
+        QCOMPARE(r.log[0].solucao, QStringLiteral("Altere a Liquidação 7/1 e informe o documento fiscal"));
+        QCOMPARE(r.log[0].linha, 3);
+    }
+
+    // A liquidation of both kinds generates its document under both: in LQD of the same date, the
+    // carried-over kind first as its other documents; in ALQ the one of the exercise dated by the
+    // liquidation, the carried-over one by the annulment, in the order of their dates.
+    void documentoGeradoDeDuasEspecies()
+    {
+        AmbienteTeste& amb = *m_amb;
+        amb.sql(QStringLiteral(R"(
+            insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
+                values (5, 1, 2, 'N', '321110100', '0001', '04', '122', '2001', '1', '00');
+            insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec,
+                                codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
+                values (8, 5, 88, '2016-05-10', 900, '3', '3', '90', '39', '01', '3.3.90.39.01', 1, '04.122.0002.2004',
+                        '3.3.90.30.02', '2', '01', '005', 1);
+        )") + liquidacao(8, 1, "2017-01-10", "600", "FOLHA") +
+                liquidacao(8, 2, "2017-03-20", "-100", "FOLHA", 1));
+
+        QStringList lqdEsperado, alqEsperado;
+        for (const QString& classificacao : {kCorrente, kRestos}) {
+            const QString fonte = classificacao == kCorrente ? QStringLiteral("100005") : QStringLiteral("201005");
+            lqdEsperado << lqd("10", classificacao, 88, "10052016", 1, "10012017") +
+                               (classificacao == kCorrente ? "1" : "2") + "0000000600,00" + kSemResponsavel +
+                               s(QStringLiteral("LIQUIDAÇÃO 1"), 200)
+                        << lqd("11", classificacao, 88, "10052016", 1, "10012017") + fonte + "0000000600,00" +
+                               brancos(256);
+            for (const QString& documentoDe : {kRestos, kCorrente})
+                lqdEsperado << lqd("12", documentoDe, 88, "10052016", 1, "10012017") +
+                                   documentoLQD("05", QStringLiteral("0000088001"), "A", "10012017", kSemChave,
+                                                "0000000600,00", "0000000600,00");
+            const QString abertura = alq("", classificacao, 88, "10052016", 1, "10012017", 2, "20032017");
+            alqEsperado << QStringLiteral("10") + abertura + "1" + "0000000600,00" + "0000000100,00" + brancos(119)
+                        << QStringLiteral("11") + abertura + fonte + "0000000600,00" + "0000000100,00" + brancos(114)
+                        << alq("12", kCorrente, 88, "10052016", 1, "10012017", 2, "20032017") +
+                               documentoALQ("05", QStringLiteral("0000088001"), "A", "10012017", "0000000100,00")
+                        << alq("12", kRestos, 88, "10052016", 1, "10012017", 2, "20032017") +
+                               documentoALQ("05", QStringLiteral("0000088001"), "A", "20032017", "0000000100,00");
+        }
+        lqdEsperado << QStringLiteral("99") + brancos(349);
+        alqEsperado << QStringLiteral("99") + brancos(234);
+        for (int i = 0; i < lqdEsperado.size(); ++i)
+            lqdEsperado[i] += n(i + 1, 6);
+        for (int i = 0; i < alqEsperado.size(); ++i)
+            alqEsperado[i] += n(i + 1, 6);
+        QCOMPARE(gerar(amb, "LQD", "01").linhas, lqdEsperado);
+        QCOMPARE(gerar(amb, "ALQ").linhas, alqEsperado);
     }
 
     // A carried-over payroll annulment dates its generated document by the annulment.

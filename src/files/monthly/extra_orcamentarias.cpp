@@ -49,11 +49,14 @@ QString juncoesTransferencia(Origem origem)
         .arg(origem == Origem::Receita ? QStringLiteral("rc") : QStringLiteral("p"));
 }
 
-// The movements of the month of the run's entity's items.
+// The movements of the month of the run's entity's items. A payment is reached from the item's
+// lines and their commitments, few, through their indexes: "+ 0" keeps the payment lines' date
+// index out, through which the engine would read every payment line of the month, of every
+// entity and line, and look up its commitment and line.
 QString doMes(Origem origem)
 {
     return QStringLiteral("x.empresa = :entidade and ") +
-           sqlNoMes(origem == Origem::Receita ? QStringLiteral("rc.dtlan") : QStringLiteral("r.dtlan"));
+           sqlNoMes(origem == Origem::Receita ? QStringLiteral("rc.dtlan") : QStringLiteral("r.dtlan + 0"));
 }
 
 // The account of the movement's line: "3237" transfers between entities, "3211" commitments
