@@ -149,7 +149,7 @@ private Q_SLOTS:
     // Balance-sheet accounts (first digit 1 or 2) are financial (1) or permanent (2) by the
     // movement's own indicator, else by the court's chart; any other value is 0, and so are the
     // other accounts whatever they say. Movements of one account with different indicators are
-    // different details.
+    // different details; an account is the chart's whatever blanks end it.
     void indicadorFinanceiro()
     {
         AmbienteTeste amb;
@@ -161,11 +161,12 @@ private Q_SLOTS:
                 mov(5, 1, "2017-03-01", "218810101", "5", "0") +               // X: neither
                 mov(6, 1, "2017-03-01", "227110000", "6", "0") +               // nothing in the chart
                 mov(7, 1, "2017-03-01", "621200000", "7", "0", "isf", "'P'") + // not a balance-sheet account
-                mov(8, 1, "2017-03-01", "621200000", "0", "28"));
+                mov(8, 1, "2017-03-01", "621200000", "0", "28") +
+                mov(9, 1, "2017-03-01", "111110201 ", "9", "0")); // the chart's account, blank aside
         const ArquivoGerado r = lnc(amb);
         QCOMPARE(r.linhas, (QStringList{
                                r10("01", 1, "01032017", "1", QStringLiteral("LANÇAMENTO 1"), 1),
-                               r11("01", 1, "111110201", "1", "D", "1,00", "00", {}, 2),
+                               r11("01", 1, "111110201", "1", "D", "10,00", "00", {}, 2),
                                r11("01", 1, "111110201", "2", "D", "2,00", "00", {}, 3),
                                r11("01", 1, "123110101", "1", "D", "4,00", "00", {}, 4),
                                r11("01", 1, "123110101", "2", "D", "3,00", "00", {}, 5),

@@ -192,7 +192,7 @@ QList<int> tiposDoMes(bool juncoes)
 // need, the history text, and the document columns of `tipos` under the names the keys read them
 // by (where two types take a name from different places, the row's own type chooses). The entry
 // kind is filtered afterwards, so that the rows it leaves out still count for the history of
-// their entry. An account the court's chart lacks has a null `balcoplano`.
+// their entry. The rows' accounts are looked up in the court's chart afterwards (PlanoDoTribunal).
 //
 // Every row is read once, with the columns of the types that need no join; the few rows of the
 // types whose documents come through joins are read again, alone, through the index of their
@@ -211,11 +211,7 @@ QString sqlDoMes(const QList<int>& tipos, bool soDosTipos)
         {"grupo", "c.grupo"},
         {"chave", "coalesce(c.histotce, '00')"},
         {"balco", "c.balco"},
-        {"balcoplano", "p.balco"},
-        // A movement's own indicator wins over its account's; only balance-sheet accounts have one.
-        {"isf", "(case when substring(c.balco from 1 for 1) in ('1', '2') then "
-                "(case coalesce(c.isf, p.identificador_sup_finan) when 'F' then '1' when 'P' then '2' end) "
-                "else '0' end)"},
+        {"isf", "c.isf"},
         {"debit", "c.debit"},
         {"credi", "c.credi"},
     };
@@ -252,8 +248,7 @@ QString sqlDoMes(const QList<int>& tipos, bool soDosTipos)
     return QStringLiteral(R"(
         select %1
           from condia_tce c
-          join tabempresa e on e.empresa = c.ug
-          left join conpla_tce p on p.balco = c.balco%2
+          join tabempresa e on e.empresa = c.ug%2
          where c.ug = :entidade and %3%4)")
         .arg(selecao.join(QStringLiteral(",\n               ")), juncoesDoMes, sqlNoMes(QStringLiteral("c.datae")),
              soDosTipos ? QStringLiteral(" and c.evtce in (%1)").arg(dosTipos.join(QStringLiteral(", "))) : QString());
@@ -272,11 +267,60 @@ int compararCelula(const ConjuntoDados& cds, int coluna, int a, int b)
     return compararValores(Campo(&cds, coluna, a), Campo(&cds, coluna, b));
 }
 
-int compararLinhas(const ConjuntoDados& cds, const std::vector<int>& colunas, int a, int b)
+// ---- The court's chart ---------------------------------------------------------------------------
+
+// The accounts of the court's chart and their financial indicator, read once: a few hundred rows,
+// where a lookup in the database for each of the month's rows cost twice the reading of the rows.
+class PlanoDoTribunal {
+public:
+    explicit PlanoDoTribunal(TDMArqs& a)
+    {
+        ConjuntoDados plano;
+        a.Abrir(plano, QStringLiteral("select balco, identificador_sup_finan from conpla_tce"));
+        for (const Linha l : plano)
+            m_contas.insert(semBrancosAoFim(*l[0].vista()).toString(),
+                            l[1].isNull() ? std::nullopt : std::optional(l[1].texto()));
+    }
+
+    // Whether the chart has the account (compared as the database compares texts: blanks at the
+    // end do not count); its indicator, null when it has none.
+    bool tem(QStringView balco) const { return m_contas.contains(chave(balco)); }
+    std::optional<QStringView> indicador(QStringView balco) const
+    {
+        const auto i = m_contas.constFind(chave(balco));
+        if (i == m_contas.cend() || !i->has_value())
+            return std::nullopt;
+        return QStringView(**i);
+    }
+
+private:
+    static QStringView semBrancosAoFim(QStringView t)
+    {
+        while (!t.isEmpty() && t.back() == u' ')
+            t.chop(1);
+        return t;
+    }
+    static QString chave(QStringView balco)
+    {
+        const QStringView t = semBrancosAoFim(balco);
+        return QString::fromRawData(reinterpret_cast<const QChar*>(t.utf16()), t.size());
+    }
+    QHash<QString, std::optional<QString>> m_contas;
+};
+
+// The financial indicator of a detail: "1" financial, "2" permanent, for balance-sheet accounts
+// (classes 1 and 2) only, the movement's own winning over its account's; "0" for other accounts;
+// none for a balance-sheet account without a known indicator. As a character, 0 for none.
+char16_t indicadorDe(const Campo& balco, const Campo& isfMovimento, const PlanoDoTribunal& plano)
 {
-    for (int c : colunas)
-        if (const int r = compararCelula(cds, c, a, b); r != 0)
-            return r;
+    const QStringView conta = balco.isNull() ? QStringView() : *balco.vista();
+    if (balco.isNull() || conta.isEmpty() || (conta.front() != u'1' && conta.front() != u'2'))
+        return u'0';
+    const std::optional<QStringView> isf = isfMovimento.isNull() ? plano.indicador(conta) : isfMovimento.vista();
+    if (isf && *isf == u"F")
+        return u'1';
+    if (isf && *isf == u"P")
+        return u'2';
     return 0;
 }
 
@@ -509,9 +553,10 @@ const LeiauteArquivo& leiauteLNC()
 
 namespace {
 
-// Where the columns of the month's rows are, found once.
+// Where the columns of the month's rows are, found once, and what the court's chart says of each
+// row's account.
 struct ColunasDoMes {
-    ColunasDoMes(const ConjuntoDados& c, const QList<int>& tipos)
+    ColunasDoMes(const ConjuntoDados& c, const QList<int>& tipos, const PlanoDoTribunal& plano)
         : id(c.coluna("id"))
         , numControle(c.coluna("numcontrole"))
         , datae(c.coluna("datae"))
@@ -522,7 +567,6 @@ struct ColunasDoMes {
         , grupo(c.coluna("grupo"))
         , chave(c.coluna("chave"))
         , balco(c.coluna("balco"))
-        , balcoPlano(c.coluna("balcoplano"))
         , isf(c.coluna("isf"))
         , debito(c.coluna("debit"))
         , credito(c.coluna("credi"))
@@ -534,15 +578,40 @@ struct ColunasDoMes {
             d.push_back(grupo);
             for (const Coluna& coluna : detalhamento(tipo).colunas)
                 d.push_back(c.coluna(coluna.nome));
-            d.insert(d.end(), {balco, isf, chave});
+            d.insert(d.end(), {balco, kIndicador, chave});
             for (const QString& coluna : colunasObrigatorias(tipo))
                 obrigatorias[tipo].push_back(c.coluna(coluna));
         }
+        noPlano.reserve(c.quantidade());
+        indicador.reserve(c.quantidade());
+        for (int i = 0; i < c.quantidade(); ++i) {
+            const Campo conta(&c, balco, i);
+            noPlano.push_back(!conta.isNull() && plano.tem(*conta.vista()));
+            indicador.push_back(indicadorDe(conta, Campo(&c, isf, i), plano));
+        }
     }
-    int id, numControle, datae, ie, discri, tipoArquivo, evento, grupo, chave, balco, balcoPlano, isf, debito, credito;
+    // In a detail's key, the row's financial indicator.
+    static constexpr int kIndicador = -1;
+    int id, numControle, datae, ie, discri, tipoArquivo, evento, grupo, chave, balco, isf, debito, credito;
+    std::vector<bool> noPlano;       // by row: the court's chart has its account
+    std::vector<char16_t> indicador; // by row: its financial indicator (indicadorDe)
+    QString indicadorTexto(int linha) const { return indicador[linha] ? QString(QChar(indicador[linha])) : QString(); }
     std::vector<int> detalhe[16];
     std::vector<int> obrigatorias[16]; // the columns `colunasObrigatorias` names, by type
 };
+
+// Two rows in the order of a type's details (`colunas`, the type's key); rows that compare equal
+// make one detail.
+int compararLinhas(const ConjuntoDados& cds, const ColunasDoMes& cf, const std::vector<int>& colunas, int a, int b)
+{
+    for (int c : colunas) {
+        const int r = c == ColunasDoMes::kIndicador ? comparar(cf.indicador[a], cf.indicador[b]) // none first
+                                                    : compararCelula(cds, c, a, b);
+        if (r != 0)
+            return r;
+    }
+    return 0;
+}
 
 // A control number; the rows without one make an entry of their own, first.
 constexpr qint64 kSemNumero = std::numeric_limits<qint64>::min();
@@ -652,10 +721,11 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
 {
     ConjuntoDados linhas;
     a.SQL(linhas, sqlDoMes(tiposDoMes(false), false));
-    const ColunasDoMes col(linhas, tiposDoMes(false));
+    const PlanoDoTribunal plano(a);
+    const ColunasDoMes col(linhas, tiposDoMes(false), plano);
     ConjuntoDados documentos;
     a.Abrir(documentos, sqlDoMes(tiposDoMes(true), true));
-    const ColunasDoMes colDocumentos(documentos, tiposDoMes(true));
+    const ColunasDoMes colDocumentos(documentos, tiposDoMes(true), plano);
     // The entity's kind is the same on all its rows: worked out once from its name, not per row.
     ConjuntoDados entidade;
     a.Abrir(entidade, QStringLiteral("select %1 as tipounidade from tabempresa e where e.empresa = :entidade")
@@ -690,7 +760,7 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
         const Cabecalho cabecalho{numero, l[col.datae].data().toJulianDay(), classeDe(ie), i};
         if (vistos.insert(cabecalho.chave()).second)
             cabecalhos.push_back(cabecalho);
-        if (l[col.balcoPlano].isNull())
+        if (!col.noPlano[i])
             continue;
         const QString tipo = l[col.tipoArquivo].texto();
         auto t = std::find_if(lancamento.tipos.begin(), lancamento.tipos.end(),
@@ -708,7 +778,7 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
     // The rows of the types read with their joins go to their entries' types in one walk too.
     for (int i = 0; i < documentos.quantidade(); ++i) {
         const Linha d = documentos.linha(i);
-        if (d[colDocumentos.balcoPlano].isNull() || !doMes(d[colDocumentos.ie]))
+        if (!colDocumentos.noPlano[i] || !doMes(d[colDocumentos.ie]))
             continue;
         const auto lancamento = lancamentos.find(numeroDe(d[colDocumentos.numControle]));
         if (lancamento == lancamentos.end())
@@ -769,10 +839,10 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
             // per date or class) sorts them again to the same order.
             std::vector<int>& doTipo = t.linhas;
             std::stable_sort(doTipo.begin(), doTipo.end(),
-                             [&](int x, int y) { return compararLinhas(fonte, chave, x, y) < 0; });
+                             [&](int x, int y) { return compararLinhas(fonte, cf, chave, x, y) < 0; });
             std::vector<Detalhe> detalhes;
             for (int r : doTipo) {
-                if (detalhes.empty() || compararLinhas(fonte, chave, detalhes.back().linha, r) != 0)
+                if (detalhes.empty() || compararLinhas(fonte, cf, chave, detalhes.back().linha, r) != 0)
                     detalhes.push_back({r, {}, {}});
                 somar(detalhes.back().debito, Campo(&fonte, cf.debito, r));
                 somar(detalhes.back().credito, Campo(&fonte, cf.credito, r));
@@ -791,8 +861,9 @@ void LNC(TDMArqs& a, const ContextoGeracao& ctx)
                             continue;
                         const Linha d(&fonte, detalhes[k].linha);
                         verificarDetalhe(a, tipo, d, cf.obrigatorias[tipo]);
-                        a.gravar(u"11", {tipoUnidade, d[cf.numControle], d[cf.balco], d[cf.isf], natureza,
-                                         valor->texto(), d[cf.tipoArquivo], chaveMirva(tipo, d)});
+                        a.gravar(u"11",
+                                 {tipoUnidade, d[cf.numControle], d[cf.balco], cf.indicadorTexto(detalhes[k].linha),
+                                  natureza, valor->texto(), d[cf.tipoArquivo], chaveMirva(tipo, d)});
                     }
                 }
                 g = fimGrupo;
