@@ -1,5 +1,7 @@
 #include "windows1252.h"
 
+#include <cstring>
+
 namespace {
 
 // The characters Windows-1252 places at 0x80..0x9F (five of those bytes hold none); every other
@@ -26,12 +28,30 @@ char byteDe(char16_t c)
 bool gravavelComoEsta(QStringView t)
 {
     // Below the combining marks every text is already in composed form and, but for 0x80..0x9F
-    // and beyond 0xFF, written as it is: the common case costs one pass and no copy.
-    // Without an early exit, so that the compiler checks many characters at a time.
-    bool fora = false;
-    for (QChar c : t)
-        fora |= c.unicode() >= 0x80 && (c.unicode() < 0xA0 || c.unicode() > 0xFF);
-    return !fora;
+    // and beyond 0xFF, written as it is: the common case costs one pass and no copy. A record's
+    // line is a thousand characters or more, so they are checked four at a time, as the 16-bit
+    // lanes of a 64-bit word: no lane may have a high byte, and none may be 0x80..0x9F.
+    constexpr quint64 kAltos = 0xFF00FF00FF00FF00ull;
+    constexpr quint64 kTresBits = 0x00E000E000E000E0ull; // a low byte's bits 5..7
+    constexpr quint64 kControle = 0x0080008000800080ull; // their value in 0x80..0x9F
+    constexpr quint64 kUns = 0x0001000100010001ull;
+    constexpr quint64 kSinais = 0x8000800080008000ull;
+    const char16_t* c = t.utf16();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    quint64 fora = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, c + i, sizeof w);
+        // A lane of `x` is zero where the character is a C1 control; the usual test for a zero
+        // lane may also flag lanes above a true one, which only matters when there is one.
+        const quint64 x = (w & kTresBits) ^ kControle;
+        fora |= (w & kAltos) | ((x - kUns) & ~x & kSinais);
+    }
+    bool restoFora = false;
+    for (; i < n; ++i)
+        restoFora |= c[i] >= 0x80 && (c[i] < 0xA0 || c[i] > 0xFF);
+    return fora == 0 && !restoFora;
 }
 
 QString textoGravavel(QStringView texto)

@@ -20,8 +20,9 @@ LeiauteRegistro::LeiauteRegistro(QString tipo, std::initializer_list<ItemLeiaute
     for (const ItemLeiaute& item : itens)
         for (const CampoLeiaute& c : item.campos()) {
             m_campos.push_back(c);
+            m_automaticos.push_back(campoAutomatico(c));
             m_tamanho += c.tamanho;
-            if (campoAutomatico(c) == CampoAutomatico::Nenhum)
+            if (m_automaticos.back() == CampoAutomatico::Nenhum)
                 ++m_valores;
         }
 }

@@ -46,6 +46,8 @@ public:
 
     const QString& tipo() const { return m_tipo; }
     const BlocoLeiaute& campos() const { return m_campos; }
+    // What the writer fills in the field at `i` by itself, told once from the field's name.
+    CampoAutomatico automatico(std::size_t i) const { return m_automaticos[i]; }
     // Sum of the declared widths.
     int tamanho() const { return m_tamanho; }
     // How many values a generator gives for it: every field but the ones the writer fills.
@@ -54,6 +56,7 @@ public:
 private:
     QString m_tipo;
     BlocoLeiaute m_campos;
+    std::vector<CampoAutomatico> m_automaticos;
     int m_tamanho = 0;
     int m_valores = 0;
 };

@@ -214,8 +214,9 @@ void TDMArqs::gravar(QStringView tipoRegistro, std::initializer_list<ValorCampo>
     linha.resize(0); // keeps its memory
     linha.reserve(r.tamanho());
     auto proximo = textos.cbegin();
-    for (const CampoLeiaute& c : r.campos()) {
-        switch (campoAutomatico(c)) {
+    for (std::size_t i = 0; i < r.campos().size(); ++i) {
+        const CampoLeiaute& c = r.campos()[i];
+        switch (r.automatico(i)) {
         case CampoAutomatico::TipoRegistro: acrescentar(linha, c.tipo, r.tipo(), c.tamanho); break;
         // Blanks as a rule; the few numeric fillers of the court's layouts are zeros.
         case CampoAutomatico::Filler: acrescentar(linha, c.tipo, u"", c.tamanho); break;
