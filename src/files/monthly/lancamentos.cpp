@@ -269,7 +269,7 @@ int compararCelula(const ConjuntoDados& cds, int coluna, int a, int b)
 
 // ---- The court's chart ---------------------------------------------------------------------------
 
-// The accounts of the court's chart and their financial indicator, read once: a few hundred rows,
+// The accounts of the court's chart and their financial indicator, read once: a few thousand rows,
 // where a lookup in the database for each of the month's rows cost twice the reading of the rows.
 class PlanoDoTribunal {
 public:
