@@ -1,5 +1,6 @@
 #include "base_teste.h"
 #include "erros.h"
+#include "funcoes.h"
 #include "tdmarqs.h"
 
 #include <QDate>
@@ -140,6 +141,27 @@ private Q_SLOTS:
         arqs.Fechar_Arquivo();
         QCOMPARE(obs.fechados.value(0).tamanho, QStringLiteral("12,056 Kb"));
         QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("5"));
+    }
+
+    // A file much larger than the pieces the writer hands to the system: every line arrives once,
+    // in order, and the count shown is the count of the file's lines.
+    void arquivoDeMuitosPedacos()
+    {
+        arqs.setLeiaute(&kLongo);
+        arqs.Criar_Arquivo(QStringLiteral("LNC0117.txt"));
+        QByteArray esperado;
+        for (int i = 1; i <= 100; ++i) {
+            const QString linha = TDMArqs::Ret(u"N", "11", 2) + TDMArqs::Ret(u"S", QString::number(i), 2459) +
+                                  TDMArqs::Ret(u"N", arqs.Seq, 6);
+            esperado += linha.toLatin1() + "\r\n";
+            arqs.GravaLinha(linha);
+        }
+        esperado += "99" + QByteArray(2459, ' ') + "000101\r\n";
+        arqs.Fechar_Arquivo();
+        const QString arquivo = caminho(QStringLiteral("LNC0117.txt"));
+        QCOMPARE(conteudo(arquivo), esperado);
+        QCOMPARE(obs.fechados.value(0).linhas, QStringLiteral("101"));
+        QCOMPARE(QuantasLin(arquivo) + 1, 101);
     }
 
     // The writer fills the record type, the filler and the line number; the generator gives the

@@ -40,6 +40,17 @@ const QString kZeros21 = QString(21, u'0');
 const QString kPapelaria = QStringLiteral("12345678000195") + "2" + n(101234567, 15) + n(4521, 15);
 const QString kSemResponsavel = brancos(50) + "00000000000";
 
+// A budget line of the exercise that is also a carried-over one (account "3211"), and its
+// commitment 88 of 2016 (key 8).
+const char* const kLinhaDeDuasEspecies = R"(
+    insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
+        values (5, 1, 2, 'N', '321110100', '0001', '04', '122', '2001', '1', '00');
+    insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec,
+                        codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
+        values (8, 5, 88, '2016-05-10', 900, '3', '3', '90', '39', '01', '3.3.90.39.01', 1, '04.122.0002.2004',
+                '3.3.90.30.02', '2', '01', '005', 1);
+)";
+
 QString liquidacao(int pkemp, int numsub, const char* data, const char* valor, const char* doc, int numsuba = 0)
 {
     return QStringLiteral("insert into dessub (pkemp, numsub, numsuba, datae, vadem, produ, doc) "
@@ -481,14 +492,7 @@ private Q_SLOTS:
     void linhaDeDuasEspecies()
     {
         AmbienteTeste& amb = *m_amb;
-        amb.sql(QStringLiteral(R"(
-            insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-                values (5, 1, 2, 'N', '321110100', '0001', '04', '122', '2001', '1', '00');
-            insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec,
-                                codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
-                values (8, 5, 88, '2016-05-10', 900, '3', '3', '90', '39', '01', '3.3.90.39.01', 1, '04.122.0002.2004',
-                        '3.3.90.30.02', '2', '01', '005', 1);
-        )") + liquidacao(8, 1, "2017-03-12", "600", "NOTA FISCAL") +
+        amb.sql(QString::fromUtf8(kLinhaDeDuasEspecies) + liquidacao(8, 1, "2017-03-12", "600", "NOTA FISCAL") +
                 nota(9, 8, 1, "1 - NOTA FISCAL", "NF0000000321", nullptr, "2017-03-11", nullptr, "600") +
                 documento(5, 8, 1, "5 - RECIBO", "R-7", nullptr, "2017-03-11", "600") +
                 liquidacao(8, 2, "2017-03-20", "-100", "NOTA FISCAL", 1) +
@@ -602,14 +606,7 @@ private Q_SLOTS:
     void documentoGeradoDeDuasEspecies()
     {
         AmbienteTeste& amb = *m_amb;
-        amb.sql(QStringLiteral(R"(
-            insert into desdis (ficha, empresa, codlo, extra, balco, programa, funcao, subfuncao, projativ, fongrupo, foncodigo)
-                values (5, 1, 2, 'N', '321110100', '0001', '04', '122', '2001', '1', '00');
-            insert into despes (pkemp, ficha, nempg, datae, vadem, categoria, grupo, modalidade, elemento, desdobro, catec,
-                                codlo_ant, cfpro_ant, catec_ant, frg, frc, vingrupo, codif)
-                values (8, 5, 88, '2016-05-10', 900, '3', '3', '90', '39', '01', '3.3.90.39.01', 1, '04.122.0002.2004',
-                        '3.3.90.30.02', '2', '01', '005', 1);
-        )") + liquidacao(8, 1, "2017-01-10", "600", "FOLHA") +
+        amb.sql(QString::fromUtf8(kLinhaDeDuasEspecies) + liquidacao(8, 1, "2017-01-10", "600", "FOLHA") +
                 liquidacao(8, 2, "2017-03-20", "-100", "FOLHA", 1));
 
         QStringList lqdEsperado, alqEsperado;

@@ -32,15 +32,6 @@ int compararTexto(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-namespace {
-
-template <typename T> int comparar(const T& a, const T& b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-} // namespace
-
 int compararValores(const Campo& x, const Campo& y)
 {
     if (x.isNull() || y.isNull())

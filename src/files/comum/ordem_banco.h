@@ -14,6 +14,12 @@ int pesoWin1252(char16_t c);
 // the start of another comes first.
 int compararTexto(QStringView a, QStringView b);
 
+// Two values of an ordered type as -1, 0 or 1.
+template <typename T> int comparar(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
 // Two values of one column, in the order of an ascending "order by" (nulls first); values that
 // compare equal fall in one group of a "group by".
 int compararValores(const Campo& x, const Campo& y);

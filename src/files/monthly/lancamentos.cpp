@@ -256,11 +256,6 @@ QString sqlDoMes(const QList<int>& tipos, bool soDosTipos)
 
 // ---- Ordering as the database orders ---------------------------------------------------------
 
-template <typename T> int comparar(const T& a, const T& b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
 // Two rows' values of a column, as the database orders and groups them.
 int compararCelula(const ConjuntoDados& cds, int coluna, int a, int b)
 {
